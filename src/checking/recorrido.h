@@ -16,7 +16,7 @@ namespace comprobacion {
 struct Eleccion {
   bool multiples = false;  // the multiple bets (tipo above 500), or the simple and reduced ones
   bool una = false;        // one syndicate chosen in Combo2, not "TODAS LAS PEÑAS"
-  QString nombre;          // its 20-character name
+  QString nombre{};        // its 20-character name
   bool historico = false;  // "Histórico": also the draws before a syndicate's creation
 };
 

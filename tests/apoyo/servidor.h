@@ -14,11 +14,11 @@
 
 struct Respuesta {
   int estado = 200;
-  QByteArray cuerpo;
+  QByteArray cuerpo{};
   QByteArray tipo = "text/html";
   int demoraMs = 0;           // waits this long before answering
   bool sinRespuesta = false;  // closes the connection once the request arrived
-  QByteArray ubicacion;       // Location header, for redirects
+  QByteArray ubicacion{};     // Location header, for redirects
 };
 
 class ServidorPrueba {

@@ -341,7 +341,7 @@ TEST_F(Cuentas, ACheckCutAfterAnyWriteIsMadeGoodByTheNextOne) {
     for (size_t j = 0; j < creadas.size(); ++j) {
       const bool entera = cortadas[j].fechacomprobado == base.back().fecha;
       contadas += entera ? 1 : 0;
-      if (!entera) EXPECT_EQ(cortadas[j].codifica(), antes[j].codifica()) << j;
+      if (!entera) { EXPECT_EQ(cortadas[j].codifica(), antes[j].codifica()) << j; }
     }
     EXPECT_EQ(contadas, n);
     // The next start counts the rest; a check over every draw then finds nothing more.
@@ -658,7 +658,7 @@ TEST_P(Secuencias, EverySequenceEndsOnTheRulesCount) {
     // A download never brings a date the file holds, wherever its newest draw stands.
     std::set<double> fechas;
     for (const Sorteo& s : ahora)
-      if (!fechas.insert(s.fecha).second) EXPECT_EQ(repetidas.count(s.fecha), 1u) << hechos;
+      if (!fechas.insert(s.fecha).second) { EXPECT_EQ(repetidas.count(s.fecha), 1u) << hechos; }
     const std::vector<Pena> escritas = penasDe(*otra);
     ASSERT_EQ(escritas.size(), creadas.size());
     for (size_t j = 0; j < creadas.size(); ++j) {

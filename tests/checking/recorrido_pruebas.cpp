@@ -35,7 +35,7 @@ class Recorre : public Comprobacion {
 };
 
 TEST_F(Recorre, NewestDrawFirstAndTheSyndicatesTheViewChoosesInRecordOrder) {
-  const Eleccion sencillas, historico{false, false, QString(), true}, multiples{true};
+  const Eleccion sencillas, historico{false, false, QString(), true}, multiples{true, false, QString(), false};
   const Eleccion soloB{false, true, plataforma::fijo("B", 20)};
   struct Caso {
     Eleccion eleccion;

@@ -277,7 +277,7 @@ TEST_F(Mantenimiento, ClearingAsksTwiceAndDoesWhatWasAnswered) {
     p.Command5_Click();
     EXPECT_EQ(p.borrasorteos, 1);
     // With "Histórico" off the check view lists no draw before the syndicates' new creation date.
-    if (borraAciertos == vbYes) EXPECT_EQ(p.ListView2->Count(), 0);
+    if (borraAciertos == vbYes) { EXPECT_EQ(p.ListView2->Count(), 0); }
     ASSERT_EQ(respuestas.cajas().size(), 2u);
     EXPECT_EQ(respuestas.cajas()[0].texto, QString::fromUtf8("¿Seguro que quieres borrar todos los sorteos?"));
     EXPECT_TRUE(respuestas.cajas()[1].texto.startsWith(
@@ -530,7 +530,7 @@ TEST_F(Mantenimiento, AnOlderFileThatCannotBeConvertedIsReadAsItIsAndNeverChange
       p.Picture2_Click();
       p.Timer1_Timer();
       ASSERT_GT(respuestas.cajas().size(), antes);
-      if (c.avisa) EXPECT_TRUE(respuestas.cajas().back().texto.startsWith(aviso));
+      if (c.avisa) { EXPECT_TRUE(respuestas.cajas().back().texto.startsWith(aviso)); }
       EXPECT_EQ(otra.lee("numeros.dat"), antiguo);
       EXPECT_EQ(otra.lee("numeros.bak"), bak);
       EXPECT_FALSE(otra.existe("numeros.tmp"));

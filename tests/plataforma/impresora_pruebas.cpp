@@ -534,7 +534,7 @@ TEST_F(ImpresoraPrueba, PrintedFilesThroughLinksAndOverProtectedFiles) {
     {
       Respondedor respuestas;
       EXPECT_EQ(terminaDocumento(), c.motivo.isEmpty());
-      if (!c.motivo.isEmpty()) EXPECT_EQ(respuestas.cajas().at(0).texto, "No se ha podido imprimir: " + c.motivo + ".");
+      if (!c.motivo.isEmpty()) { EXPECT_EQ(respuestas.cajas().at(0).texto, "No se ha podido imprimir: " + c.motivo + "."); }
     }
     for (const auto& [enlace, lleva] : c.enlaces) EXPECT_TRUE(QFileInfo(dir.filePath(enlace)).isSymLink());
     // Nothing is left beside them: no temporary copy, no plain file in a link's place.
@@ -549,7 +549,7 @@ TEST_F(ImpresoraPrueba, PrintedFilesThroughLinksAndOverProtectedFiles) {
     EXPECT_TRUE(c.motivo.isEmpty() ? ahora.startsWith("%PDF") && ahora != viejo : ahora == viejo);
     struct stat datos {};
     ::stat(QFile::encodeName(final).constData(), &datos);
-    if (c.permisos >= 0) EXPECT_EQ(int(datos.st_mode & 0777), c.permisos);
+    if (c.permisos >= 0) { EXPECT_EQ(int(datos.st_mode & 0777), c.permisos); }
   }
 
   // A job that draws nothing is no document: it fails and the old file stays.

@@ -250,7 +250,7 @@ TEST(DescargaCierre, ClosingWhileTheServerStallsEndsTheProgramAtOnce) {
     std::vector<Sorteo> todos = viejos;
     todos.insert(todos.end(), nuevos.begin(), nuevos.end());
     std::reverse(todos.begin(), todos.end());
-    const Respuesta busqueda{200, respuestaServicio(todos)};
+    const Respuesta busqueda{.estado = 200, .cuerpo = respuestaServicio(todos)};
     Respuesta muda = busqueda;
     muda.demoraMs = 120000;
     servidor.responde(BUSQUEDA, enDocumento ? busqueda : muda);
@@ -293,7 +293,7 @@ TEST(DescargaCierre, ClosingWhileTheServerStallsEndsTheProgramAtOnce) {
     if (enDocumento)
       for (const Sorteo& s : nuevos) numeros += s.codifica();
     EXPECT_EQ(carpeta.lee("numeros.dat"), numeros);
-    if (!enDocumento) EXPECT_EQ(carpeta.lee("www.txt"), wwwAntes);
+    if (!enDocumento) { EXPECT_EQ(carpeta.lee("www.txt"), wwwAntes); }
     EXPECT_EQ(carpeta.lee("zun.pdf"), pdfAntes);
     EXPECT_EQ(QDir(carpeta.ruta()).entryList(QDir::Files).filter(QStringLiteral("zun")), QStringList{"zun.pdf"});
   }
@@ -308,7 +308,7 @@ TEST(DescargaCierre, AnotherWindowClosedWhileTheSearchWaitsClosesAfterIt) {
   RedDePrueba red(servidor);
   plataforma::Respondedor respuestas;
   const std::vector<Sorteo> viejos = seguidos(QDate(2025, 1, 2), 4);
-  Respuesta lenta{200, respuestaServicio(viejos)};
+  Respuesta lenta{.estado = 200, .cuerpo = respuestaServicio(viejos)};
   lenta.demoraMs = 1500;
   servidor.responde(BUSQUEDA, lenta);
   plataforma::fijaReloj(QDateTime(plataforma::fechaDe(viejos.back().fecha), QTime(22, 0)));

@@ -119,7 +119,7 @@ TEST_F(Noticias, FetchedFromTheThirdDayAfterTheNewestDraw) {
 // A news host that answers late: the main window is there at once, the user works meanwhile (a
 // download among it), and the news window comes once the news has come and the download is over.
 TEST_F(Noticias, StartUpShowsTheMainWindowWhileTheNewsIsOnItsWay) {
-  Respuesta tarda{200, noticia(400)};
+  Respuesta tarda{.estado = 200, .cuerpo = noticia(400)};
   tarda.demoraMs = 300;
   servidor.responde(INFORME, tarda);
   Sorteo nuevo = sorteoDe(QDate(2019, 3, 7), {11, 12, 13, 14, 15, 16});
@@ -144,7 +144,7 @@ TEST_F(Noticias, StartUpShowsTheMainWindowWhileTheNewsIsOnItsWay) {
 // A news host that accepts and never answers: closing the program ends it at once, the old news
 // whole and no temporary file left beside it.
 TEST_F(Noticias, ClosingWhileTheNewsHostSaysNothingEndsAtOnce) {
-  Respuesta muda{200, noticia(400)};
+  Respuesta muda{.estado = 200, .cuerpo = noticia(400)};
   muda.demoraMs = 120000;
   servidor.responde(INFORME, muda);
   carpeta.escribe("informe.dat", noticia(500));

@@ -467,10 +467,11 @@ TEST_F(Boletos, CorrectionsReachAsFarAsThePrinterPrintsAndNoFurther) {
           }
           const bool conCabecera = cx >= cab[0] && cx <= cab[1] && cy >= cab[2] && cy <= cab[3];
           ASSERT_EQ(respuestas.cajas().size(), cajas + (conCabecera ? 0 : 1));
-          if (!conCabecera)
+          if (!conCabecera) {
             EXPECT_TRUE(respuestas.cajas().back().texto.endsWith(
                 cy < cab[2] ? "corrección Y de " + cifra(cab[2], true) + " mm o más."
                             : "corrección X de " + cifra(cab[1], false) + " mm o menos."));
+          }
           ASSERT_EQ(destino->trabajos.size(), 1u);
           const Trabajo& t = destino->trabajos[0];
           EXPECT_EQ(t.paginas, boletos);
