@@ -39,19 +39,18 @@ Recorrido::Recorrido(Sorteo& sorteo, const Eleccion& eleccion)
 void Recorrido::recorre(int N, const Pasos& pasos) {
   Estado& e = estado();
   if (e.numsorteos <= 1) return;
-  // Never more draws than are stored: a record before the first would be checked in place of a draw.
-  const int ultimo = e.numsorteos - 1;
-  const int primero = e.numsorteos - std::min(N, ultimo);
-  for (int i = ultimo; i >= primero; --i) {
+  // The newest draws by date, as the panel names the newest, whatever order the file keeps them in;
+  // never more than are stored.
+  plataforma::sinErrores([&] { recientes_ = sorteosRecientes(); });
+  const size_t n = std::min(size_t(std::max(N, 0)), recientes_.size());
+  for (size_t k = 0; k < n; ++k) {
     if (pasos.nuevoSorteo) pasos.nuevoSorteo();
-    // A draw that cannot be read leaves the previous one in place: the list shows it again rather
-    // than stop the whole check on one damaged record.
-    plataforma::sinErrores([&] { sorteo_ = leeSorteo(i); });
+    sorteo_ = recientes_[k].sorteo;
     // A damaged record is listed as it stands, but counted nowhere, and its date moves no syndicate.
     real_ = sorteoReal(sorteo_);
     dia_ = diasemana(sorteo_.fecha);
     lineaFecha_.clear();
-    penas(i, i == primero, pasos);
+    penas(int(recientes_[k].registro), k + 1 == n, pasos);
   }
   // penaactual ends as the record read last, as after reading every record into it.
   if (ultimaLeida_ != 0 && !copiada_) plataforma::sinErrores([&] { e.penaactual = leePena(ultimaLeida_); });
@@ -89,9 +88,10 @@ void Recorrido::cuenta(qint64 j, const Pena& p) {
   Estado& e = estado();
   if (e.sololectura) return;
   if (!sorteos_) {
-    // Read once for every syndicate of the walk.
+    // The draws the walk read, once for every syndicate: the same record of each date is listed
+    // and counted.
     std::vector<Sorteo> guardados;
-    for (int n = 1; n <= e.numsorteos - 1; ++n) plataforma::sinErrores([&] { guardados.push_back(leeSorteo(n)); });
+    for (const Guardado& g : recientes_) guardados.push_back(g.sorteo);
     sorteos_ = cuentas::porFecha(guardados);
   }
   const cuentas::Cuenta c = cuentas::pendientes(p, *sorteos_, hoy_);

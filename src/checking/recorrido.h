@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
+#include "data/ayudas.h"
 #include "data/registros.h"
 
 namespace comprobacion {
@@ -55,9 +57,10 @@ class Recorrido {
  public:
   // `sorteo` receives each draw as it is read (the main window's working draw record).
   Recorrido(Sorteo& sorteo, const Eleccion& eleccion);
-  // Walks the N newest draws (never more than are stored). At the last of them every chosen
-  // syndicate counts the draws it has not counted yet, listed or not, and its date counted moves to
-  // the newest draw (see cuentas::pendientes). penaactual ends as the record read last.
+  // Walks the N newest draws by date, one record per date (see sorteosRecientes; never more than
+  // are stored). At the last of them every chosen syndicate counts the draws it has not counted
+  // yet, listed or not, and its date counted moves to the newest draw (see cuentas::pendientes).
+  // penaactual ends as the record read last.
   void recorre(int N, const Pasos& pasos);
 
  private:
@@ -71,6 +74,7 @@ class Recorrido {
   Sorteo& sorteo_;
   const Eleccion eleccion_;
   const double hoy_;     // no draw later than today is counted
+  std::vector<Guardado> recientes_;                  // the stored records, newest first
   std::optional<std::map<double, Sorteo>> sorteos_;  // the stored draws by date, for counting
   bool real_ = false;
   QString dia_;          // the weekday of the current draw

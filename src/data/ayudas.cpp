@@ -1,8 +1,10 @@
 #include "ayudas.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "data/estado.h"
@@ -62,16 +64,28 @@ QString rutaDe(const QString& carpeta) {
 
 Sorteo leeSorteo(qint64 n) { return Sorteo::decodifica(archivos().lee(ARCH_NUMEROS, n)); }
 
-Sorteo ultimoSorteo() {
-  Sorteo r{};
-  if (!archivos().abierto(ARCH_NUMEROS)) return r;
-  // By date, not by place: a file whose dates go back somewhere still has its newest draw shown,
-  // and a download does not bring a date the file already holds.
+std::vector<Guardado> sorteosRecientes() {
+  std::vector<Guardado> reales, otros;
+  if (!archivos().abierto(ARCH_NUMEROS)) return reales;
+  std::set<double> fechas;
   for (qint64 n = 1; n <= estado().numsorteos - 1; ++n) {
     const Sorteo s = leeSorteo(n);
-    if (sorteoReal(s) && s.fecha > r.fecha) r = s;
+    if (!sorteoReal(s))
+      otros.push_back({n, s});
+    else if (fechas.insert(s.fecha).second)
+      reales.push_back({n, s});
   }
-  return r;
+  // Each date stands once, so the order is the dates'.
+  std::sort(reales.begin(), reales.end(),
+            [](const Guardado& a, const Guardado& b) { return a.sorteo.fecha > b.sorteo.fecha; });
+  reales.insert(reales.end(), otros.rbegin(), otros.rend());
+  return reales;
+}
+
+Sorteo ultimoSorteo() {
+  const std::vector<Guardado> recientes = sorteosRecientes();
+  if (recientes.empty() || !sorteoReal(recientes.front().sorteo)) return Sorteo{};
+  return recientes.front().sorteo;
 }
 
 void escribeSorteo(qint64 n, const Sorteo& s) { archivos().escribe(ARCH_NUMEROS, n, s.codifica()); }

@@ -166,17 +166,25 @@ void Principal::Command5_Click() {
   if (!permiteCambios()) return;
   Estado& e = estado();
   borrasorteos = 1;
+  // Both answers come before anything is written, so that a program closed while the second
+  // question waits has changed nothing.
+  const bool sorteos = MsgBox(QString::fromUtf8("¿Seguro que quieres borrar todos los sorteos?"),
+                              plataforma::vbYesNo + plataforma::vbQuestion,
+                              QStringLiteral("Borrar...")) == plataforma::vbYes &&
+                       permiteCambiarSorteos();
+  const bool aciertos =
+      MsgBox(QString::fromUtf8("¿Quiere borrar también los aciertos de las peñas?. Si ha borrado los "
+                               "sorteos, se aconseja que se resetee también los resultados de las peñas "
+                               "y la fecha de creación pasará a ser la de hoy."),
+             plataforma::vbYesNo + plataforma::vbQuestion, QStringLiteral("Borrar...")) == plataforma::vbYes;
+  // The syndicates are written before the draws. Cut between the two writes, the draws are still
+  // listed (the clearing plainly did not finish and is done again), and the syndicates stand as after
+  // "No" to the draws: created today with nothing counted, so the next check counts no stored draw
+  // before today and none twice. The other order would leave the draws gone with every counter
+  // and creation date kept, and nothing to tell the reset was lost.
+  bool penasEscritas = false, sorteosBorrados = false;
   try {
-    if (MsgBox(QString::fromUtf8("¿Seguro que quieres borrar todos los sorteos?"),
-               plataforma::vbYesNo + plataforma::vbQuestion, QStringLiteral("Borrar...")) == plataforma::vbYes &&
-        permiteCambiarSorteos()) {
-      reescribeArchivo(ARCH_NUMEROS, Sorteo::LONGITUD, temporalSorteos(), QByteArray());
-      sorteoscambiados();
-    }
-    if (MsgBox(QString::fromUtf8("¿Quiere borrar también los aciertos de las peñas?. Si ha borrado los "
-                                 "sorteos, se aconseja que se resetee también los resultados de las peñas "
-                                 "y la fecha de creación pasará a ser la de hoy."),
-               plataforma::vbYesNo + plataforma::vbQuestion, QStringLiteral("Borrar...")) == plataforma::vbYes) {
+    if (aciertos) {
       // Every syndicate at once: a failure half-way must not leave some reset and some not.
       using namespace desplazamiento;
       QByteArray penas = archivos().contenido(ARCH_APUESTAS);
@@ -188,19 +196,30 @@ void Principal::Command5_Click() {
         qToLittleEndian<double>(0.0, r + PENA_COMPROBADO);
       }
       reescribeArchivo(ARCH_APUESTAS, Pena::LONGITUD, e.ruta + QStringLiteral("apuestas.tmp"), penas);
-      // Every view shows the syndicates as they now stand: the check view lists no prize of a draw
-      // before their new creation date. The scroll bar comes back to the newest draw quietly, so
-      // that the check runs once, after the panel is counted again.
-      const bool quieto = HScroll1->blockSignals(true);
-      HScroll1->setValue(1);
-      HScroll1->blockSignals(quieto);
-      Text3->setText(QStringLiteral("1"));
-      ListView4->Clear();
-      estadosorteos();
-      refrescavistas();
+      penasEscritas = true;
+    }
+    if (sorteos) {
+      reescribeArchivo(ARCH_NUMEROS, Sorteo::LONGITUD, temporalSorteos(), QByteArray());
+      sorteosBorrados = true;
     }
   } catch (const plataforma::Error& error) {
     avisoescritura(error);
+  }
+  if (penasEscritas) {
+    // Every view shows the syndicates as they now stand: the check view lists no prize of a draw
+    // before their new creation date. The scroll bar comes back to the newest draw quietly, so
+    // that the check runs once, after the panel is counted again.
+    const bool quieto = HScroll1->blockSignals(true);
+    HScroll1->setValue(1);
+    HScroll1->blockSignals(quieto);
+    Text3->setText(QStringLiteral("1"));
+    ListView4->Clear();
+  }
+  if (sorteosBorrados) {
+    sorteoscambiados();
+  } else if (penasEscritas) {
+    estadosorteos();
+    refrescavistas();
   }
 }
 

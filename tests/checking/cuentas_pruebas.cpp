@@ -246,6 +246,14 @@ TEST_F(Cuentas, AfterEverySequenceTheCountersAreTheRulesCount) {
       if (++renombrados == 2) throw plataforma::Error(plataforma::ERR_ACCESO, QStringLiteral("corte"));
     });
   };
+  // "Borrar todos los sorteos" answered "Sí" twice, killed before its n-th rename (0: never), restarted.
+  const auto borraTodoCortado = [&](int n) {
+    plataforma::fijaAntesDeRenombrar([&, n] { if (++renombrados == n) throw Corte{}; });
+    plataforma::Respondedor si{vbYes, vbYes};
+    try { principal().Command5_Click(); } catch (const Corte&) {}
+    plataforma::fijaAntesDeRenombrar({});
+    reinicia();
+  };
   struct Caso {
     const char* nombre;
     std::vector<Sorteo> guardados;
@@ -280,6 +288,11 @@ TEST_F(Cuentas, AfterEverySequenceTheCountersAreTheRulesCount) {
       // 48 to 53 stand as counted.
       {"aciertos guardados, un hueco rellenado", sin(primeros(K), 40), sin(primeros(54), 40),
        [&] { importa(base); }},
+      // Cut between its writes: the draws still listed, the syndicates created today count none.
+      {"borrar todo cortado en la primera escritura", primeros(K), {}, [&] { borraTodoCortado(1); }, K},
+      {"borrar todo cortado entre sus escrituras", primeros(K), {}, [&] { borraTodoCortado(2); }, K, false, plataforma::oleDe(HOY)},
+      {"borrar todo cortado, repetido e importado", primeros(K), {},
+       [&] { borraTodoCortado(2); borraTodoCortado(0); importa(base); }, 60, false, plataforma::oleDe(HOY)},
   };
   for (Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -93,4 +93,20 @@ TEST_F(Recorre, EveryDrawNotCountedYetIsCountedOnceWithItsDateInOneWrite) {
   fijaTrasEscribir({});
 }
 
+// Another program's file may keep its dates in any order, or a date twice: the walk takes the newest
+// dates, the first stored record of each, and begins with the draw the panel names.
+TEST_F(Recorre, TheNewestDrawsAreTheNewestDatesAndTheFirstIsThePanels) {
+  const Sorteo l = sorteoDe(LUNES), j = sorteoDe(JUEVES), s = sorteoDe(SABADO), s2 = sorteoDe(SABADO, {8, 9, 10, 11, 12, 13});
+  const std::tuple<std::vector<Sorteo>, int, QString> casos[] = {
+      {{l, j, s}, 2, "3:1 2:1"}, {{j, s, l}, 1, "2:1"}, {{j, s, l}, 2, "2:1 1:1"}, {{j, s, l}, 9, "2:1 1:1 3:1"},
+      {{l, s, j, s2}, 2, "2:1 3:1"}, {{s2, l, j, s}, 1, "1:1"}, {{}, 1, ""}};
+  for (const auto& [sorteos, N, jugadas] : casos) {
+    CarpetaPrograma otra;
+    const Principal& p = comprobacion::arranca(otra, sorteos, {penaDe("A", TODOS, LUNES, {{1, 2, 3, 10, 11, 12}})});
+    const QByteArray cabecera = p.sorteo.codifica();  // the newest draw as the panel holds it
+    ASSERT_EQ(recorre({}, N), jugadas) << sorteos.size() << " " << N;
+    EXPECT_EQ(cabecera, (sorteos.empty() ? Sorteo{} : leeSorteo(jugadas.section(':', 0, 0).toInt())).codifica());
+  }
+}
+
 }  // namespace

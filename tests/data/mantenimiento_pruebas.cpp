@@ -343,17 +343,17 @@ TEST_F(Mantenimiento, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     temporal.push_back(carpeta.lee("numeros.tmp"));
     throw plataforma::Error(plataforma::ERR_ACCESO, "sin acceso");
   });
-  Respondedor respuestas{vbYes, 0, vbYes, 0};
+  Respondedor respuestas{vbYes, 0, vbYes, vbNo, 0};
   p.ListView3_ItemClick(1);
-  p.Command5_Click();  // clearing fails the same way
+  p.Command5_Click();  // clearing fails the same way, once both questions are answered
   EXPECT_EQ(enDisco, (std::vector<QByteArray>{sorteos, sorteos}));
   EXPECT_EQ(temporal, (std::vector<QByteArray>{sorteos.left(64), QByteArray()}));
   EXPECT_EQ(carpeta.lee("numeros.dat"), sorteos);
   EXPECT_EQ(plataforma::archivos().contenido(ARCH_NUMEROS), sorteos);
   EXPECT_EQ(p.sorteoslistados.size(), 3u);
-  ASSERT_EQ(respuestas.cajas().size(), 4u);
+  ASSERT_EQ(respuestas.cajas().size(), 5u);
   EXPECT_EQ(respuestas.cajas()[1].titulo, "Error de permiso");
-  EXPECT_EQ(respuestas.cajas()[3].titulo, "Error de permiso");
+  EXPECT_EQ(respuestas.cajas()[4].titulo, "Error de permiso");
 }
 
 TEST_F(Mantenimiento, AnOlderFileWithACutLastRecordKeepsEveryWholeDraw) {
