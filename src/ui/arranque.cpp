@@ -70,6 +70,8 @@ void Principal::Form_Load() {
 void Principal::Form_Activate() {
   TareaBD tarea;
   Estado& e = estado();
+  // The checks below write the same counters: a disk that refuses them is told once.
+  const UnSoloAviso unaVez;
   ++activaciones;
   // A syndicates file that could not be read is no empty one: start-up has said what is wrong.
   if (activaciones == 1 && archivos().abierto(ARCH_APUESTAS) && !archivos().sinDatos(ARCH_APUESTAS)) {
