@@ -201,9 +201,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
                                                                             : "Lunes, 10 de marzo del 2025");
       EXPECT_EQ(p.ListView1->Count(), 2);
       // The next start: nothing to tell, the settings whole, every draw counted.
-      descargaPrincipal();
-      reiniciaEstado();
-      plataforma::archivos().cierraTodos();
+      descargaPrincipal(), reiniciaEstado(), plataforma::archivos().cierraTodos();
       Respondedor luego;
       principal().Form_Load();
       EXPECT_TRUE(luego.cajas().empty()) << luego.cajas()[0].texto.toStdString();
