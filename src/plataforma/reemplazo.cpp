@@ -51,8 +51,9 @@ Fallo& falloDePrueba() {
   return fallo;
 }
 
-// A data file that could not be written: a refused access is told as such, a full disk as a full
-// disk, and anything else (an I/O error) as a failed write; never the one for the other.
+// A data file that could not be written: a refused access (or a name the file cannot take, such as
+// a folder's) is the access error, a full disk is a full disk, and anything else, an I/O error
+// above all, is a failed write; never the one for the other.
 [[noreturn]] void falloDatos(int codigo) {
   switch (codigo) {
     case EACCES:

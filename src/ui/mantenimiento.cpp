@@ -222,6 +222,8 @@ void Principal::ListView3_ItemClick(int Index) {
   const int r = sorteoslistados[Index - 1];
   const qint64 guardados = archivos().registros(ARCH_NUMEROS);
   if (r < 1 || r > guardados) return;
+  // The two files and the check that follows: a disk that fails is told once.
+  const UnSoloAviso unaVez;
   try {
     QByteArray sorteos = archivos().contenido(ARCH_NUMEROS);
     sorteos.remove(qint64(r - 1) * Sorteo::LONGITUD, Sorteo::LONGITUD);
