@@ -111,8 +111,8 @@ void avisocuentas(const plataforma::Error& error) {
 
 bool UnSoloAviso::huboAviso() const { return avisado; }
 
-UnSoloAviso::UnSoloAviso() {
-  if (abiertos++ == 0) avisado = false;
+UnSoloAviso::UnSoloAviso(bool yaAvisado) {
+  if (abiertos++ == 0) avisado = yaAvisado;
 }
 
 UnSoloAviso::~UnSoloAviso() {

@@ -38,7 +38,8 @@ void avisocuentas(const plataforma::Error& error);
 // writes it stops.
 class UnSoloAviso {
  public:
-  UnSoloAviso();
+  // `yaAvisado`: the work goes on from one that told its failed write already.
+  explicit UnSoloAviso(bool yaAvisado = false);
   ~UnSoloAviso();
   // Whether a failed write was told since the outermost one began: the work did not all reach the
   // disk, and is not reported as done.

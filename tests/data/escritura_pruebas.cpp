@@ -89,7 +89,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
   const auto respuestaGuardada = [&](auto& m) { m["www.txt"] = formaGuardada(respuesta); };
   Configuracion ajustes;
   ajustes.precio = 1, ajustes.meses = 24, ajustes.direccionweb = QString(DIRECCION_WEB).leftJustified(60);
-  const auto arranca = [](Principal& p, Respondedor&) { p.Form_Load(); };
+  const auto arranca = [](Principal& p, Respondedor&) { p.Form_Load(), p.Form_Activate(); };
   const auto importa = [](Principal& p, Respondedor&) {
     plataforma::fijaEleccionArchivo([](const auto&) { return estado().ruta + "otra/numeros.dat"; });
     p.Command8_Click();
