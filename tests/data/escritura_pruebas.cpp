@@ -1,6 +1,5 @@
 // Writes that cannot reach the disk: a disk with no room left (the program's own free-space limit,
-// and a real small file system filled up where one can be mounted) and a disk whose open, write,
-// sync, rename or close fails, for a disk in error or one that finds itself full only then.
+// and a real small file system filled up where one can be mounted) and a disk failing at one step.
 // Each write path says why, leaves every file as it was, and the program goes on.
 #include <QDir>
 #include <QLabel>
@@ -46,8 +45,7 @@ std::map<QString, QByteArray> contenido(const CarpetaPrograma& carpeta) {
   return r;
 }
 
-// Four draws and two syndicates that have counted them all, so that a check writes nothing, or
-// all but the newest.
+// Four draws and two syndicates that have counted them all (or all but the newest).
 void datos(const CarpetaPrograma& carpeta, bool pendiente) {
   escribeSorteos(carpeta, {sorteoDe(QDate(2025, 3, 1)), sorteoDe(QDate(2025, 3, 3)), sorteoDe(QDate(2025, 3, 6)),
                            sorteoDe(QDate(2025, 3, 8))});
@@ -59,11 +57,9 @@ void datos(const CarpetaPrograma& carpeta, bool pendiente) {
 
 }  // namespace
 
-// Each write path on a disk without room, or failing at one step: one message with the reason, every
-// file as it was (no temporary file left, the files start-up creates empty but never nums.ini),
-// the program still up with its data on screen, and a clean next start that counts every draw.
-// Start-up on a full disk goes on with what it read. Counters that cannot be written are told once,
-// and an import whose check could not write them is not reported as done.
+// Each write path on a disk without room, or failing at one step: one message with the reason (never
+// a success), every file as it was (no temporary file, the files start-up creates empty but never
+// nums.ini), the program up with its data on screen, and a clean next start that counts every draw.
 TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
   ServidorPrueba servidor;
   RedDePrueba red{servidor};
