@@ -10,6 +10,7 @@
 #include "checking/listado.h"
 #include "checking/premios.h"
 #include "checking/recorrido.h"
+#include "data/avisopermiso.h"
 #include "data/ayudas.h"
 #include "data/estado.h"
 #include "plataforma/error.h"
@@ -162,6 +163,8 @@ void Principal::compruebamultiples(int N) {
     if (cambiovista == 1 && elegida > 0 && !ListView4->Visible()) Command1_Click(1);
   };
   pasos.juega = [&](Jugada& jugada) { multiples.juega(jugada); };
+  pasos.sinGuardar = avisocuentas;
+  const UnSoloAviso unaVez;
   comprobacion::Recorrido(sorteo, eleccion).recorre(N, pasos);
 
   ListView4->refresca();

@@ -13,6 +13,7 @@
 #include "checking/listado.h"
 #include "checking/premios.h"
 #include "checking/recorrido.h"
+#include "data/avisopermiso.h"
 #include "data/estado.h"
 #include "plataforma/error.h"
 #include "plataforma/impresora.h"
@@ -184,6 +185,8 @@ void Principal::compruebasencillas(int N) {
     return;
   }
 
+  // Counters that could not be written are told once for the whole check, the multiple bets too.
+  const UnSoloAviso unaVez;
   // The draws newest first, and in each the syndicates the view chooses, in record order.
   const int elegida = Combo2->currentIndex();
   comprobacion::Eleccion eleccion;
@@ -200,6 +203,7 @@ void Principal::compruebasencillas(int N) {
     if (cambiovista == 1 && !ListView2->Visible() && elegida >= 1) Command1_Click(0);
   };
   pasos.juega = [&](Jugada& jugada) { sencillas.juega(jugada); };
+  pasos.sinGuardar = avisocuentas;
   comprobacion::Recorrido(sorteo, eleccion).recorre(N, pasos);
 
   multiplescomprobadas = hayMultiples;

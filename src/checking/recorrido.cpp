@@ -77,14 +77,14 @@ void Recorrido::penas(int i, bool ultimoSorteo, const Pasos& pasos) {
       Jugada jugada(*this, i, j, p);
       pasos.juega(jugada);
     }
-    if (ultimoSorteo) cuenta(j, p);
+    if (ultimoSorteo) cuenta(j, p, pasos);
   }
 }
 
 // The syndicate's counters and its date counted move together, in one write: a check cut at any
 // point leaves each syndicate counted whole or untouched. Read-only data keeps them as they stand;
 // those draws are counted once the data can be written.
-void Recorrido::cuenta(qint64 j, const Pena& p) {
+void Recorrido::cuenta(qint64 j, const Pena& p, const Pasos& pasos) {
   Estado& e = estado();
   if (e.sololectura) return;
   if (!sorteos_) {
@@ -99,7 +99,13 @@ void Recorrido::cuenta(qint64 j, const Pena& p) {
   Pena& propia = this->propia();
   propia.aciertos = c.aciertos;
   propia.fechacomprobado = c.fechacomprobado;
-  plataforma::sinErrores([&] { escribePena(j, propia); });
+  try {
+    escribePena(j, propia);
+  } catch (const plataforma::Error& error) {
+    // The record stays as the file holds it, its date counted with it.
+    plataforma::sinErrores([&] { propia = leePena(j); });
+    if (pasos.sinGuardar) pasos.sinGuardar(error);
+  }
   if (trasEscribir()) trasEscribir()();
 }
 

@@ -12,6 +12,10 @@
 #include "data/ayudas.h"
 #include "data/registros.h"
 
+namespace plataforma {
+class Error;
+}
+
 namespace comprobacion {
 
 // Which syndicates a check looks at, as the check view chooses them.
@@ -51,6 +55,8 @@ struct Pasos {
   std::function<void(qint64 numpena)> elegida;   // the view chose this syndicate
   // The syndicate plays the draw: list it.
   std::function<void(Jugada&)> juega;
+  // A syndicate's count could not be written: it stands as it was, and the next check counts again.
+  std::function<void(const plataforma::Error&)> sinGuardar;
 };
 
 class Recorrido {
@@ -68,7 +74,7 @@ class Recorrido {
   void penas(int i, bool ultimoSorteo, const Pasos& pasos);
   bool elige(const Pena& p, const Pasos& pasos) const;
   bool juega(const Pena& p) const;
-  void cuenta(qint64 j, const Pena& p);
+  void cuenta(qint64 j, const Pena& p, const Pasos& pasos);
   Pena& propia();
 
   Sorteo& sorteo_;

@@ -54,7 +54,9 @@ Configuracion cargaConfiguracion(const QString& ruta) {
   bool entero = true;
   bool reparado = false;
 
-  abreDatos(ARCH_NUMS_INI, nombre, plataforma::Acceso::Aleatorio, Configuracion::LONGITUD);
+  // A missing file comes into being with its first whole record, never empty.
+  abreDatos(ARCH_NUMS_INI, nombre, plataforma::Acceso::Aleatorio, Configuracion::LONGITUD,
+            plataforma::Creacion::AlEscribir);
   if (falta) {
     c.direccionweb = fijo(QString::fromLatin1(DIRECCION_WEB), 60);
     reparado = true;

@@ -10,10 +10,11 @@ inline constexpr char DIRECCION_WEB_ANTIGUA[] = "usuarios.lycos.es/bolvanta";
 // The highest price of a bet the settings store; a larger figure is a slip of the keyboard.
 inline constexpr float PRECIO_MAXIMO = 1000;
 
-// Opens nums.ini as file 5 (creating it when missing), reads record 1, repairs it and writes it
-// back whenever something was repaired. A file that is not one whole record keeps every field it
-// holds whole, gives the others their defaults and is replaced by the whole record. Errors are
-// ignored step by step, as start-up expects.
+// Opens nums.ini as file 5 (a missing one is created whole with its defaults, or not at all when
+// it cannot be written), reads record 1, repairs it and writes it back whenever something was
+// repaired. A file that is not one whole record keeps every field it holds whole, gives the others
+// their defaults and is replaced by the whole record. Errors are ignored step by step, as start-up
+// expects.
 Configuracion cargaConfiguracion(const QString& ruta);
 
 // A price the settings dialog would never have stored takes the default: 0 or a figure that is no

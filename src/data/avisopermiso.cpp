@@ -104,22 +104,30 @@ bool avisoescritura(const plataforma::Error& error, const QString& consecuencia)
   return true;
 }
 
-UnSoloAviso::UnSoloAviso() {
-  if (abiertos++ == 0) avisado = false;
+void avisocuentas(const plataforma::Error& error) {
+  avisoescritura(error, QString::fromUtf8("Los aciertos de las peñas quedan como estaban y se contarán en la "
+                                          "próxima comprobación."));
+}
+
+bool UnSoloAviso::huboAviso() const { return avisado; }
+
+UnSoloAviso::UnSoloAviso(bool yaAvisado) {
+  if (abiertos++ == 0) avisado = yaAvisado;
 }
 
 UnSoloAviso::~UnSoloAviso() {
   if (--abiertos == 0) avisado = false;
 }
 
-void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud) {
+void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud,
+               plataforma::Creacion creacion) {
   auto& a = plataforma::archivos();
   // A folder, a device or a pipe of that name is never opened: a pipe would wait for a writer and
   // a device could be read for ever.
   struct stat datos {};
   const bool existe = ::stat(QFile::encodeName(ruta).constData(), &datos) == 0;
   if (!existe || S_ISREG(datos.st_mode)) {
-    plataforma::sinErrores([&] { a.abre(numero, ruta, acceso, longitud); });
+    plataforma::sinErrores([&] { a.abre(numero, ruta, acceso, longitud, creacion); });
     if (a.abierto(numero) || !QFileInfo::exists(ruta)) return;
   }
   plataforma::sinErrores([&] { a.abreSinDatos(numero, ruta, acceso, longitud); });

@@ -30,22 +30,31 @@ bool datosSoloLectura();
 // line on what the unwritten change means for the work under way.
 bool avisoescritura(const plataforma::Error& error, const QString& consecuencia = QString());
 
+// Tells that the prize counters of a check could not be written: nothing is lost, as each
+// syndicate's date counted stays with them and the next check counts those draws again.
+void avisocuentas(const plataforma::Error& error);
+
 // While one lives (start-up, which writes several files), a failed write is told once however many
 // writes it stops.
 class UnSoloAviso {
  public:
-  UnSoloAviso();
+  // `yaAvisado`: the work goes on from one that told its failed write already.
+  explicit UnSoloAviso(bool yaAvisado = false);
   ~UnSoloAviso();
+  // Whether a failed write was told since the outermost one began: the work did not all reach the
+  // disk, and is not reported as done.
+  bool huboAviso() const;
   UnSoloAviso(const UnSoloAviso&) = delete;
   UnSoloAviso& operator=(const UnSoloAviso&) = delete;
 };
 
 // Opens a data file that stays open for the whole run (`ruta` is its full name); a missing one is
-// created empty. One that is there but cannot be read (a folder of that name, a file without
+// created empty, or whole by its first write when `creacion` says so. One that is there but cannot be read (a folder of that name, a file without
 // read permission, a device) is opened with nothing in it and read-only, so that the program works
 // without its data and writes nothing over it; avisolectura names it. Other errors are ignored, as
 // start-up expects.
-void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud = 0);
+void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud = 0,
+               plataforma::Creacion creacion = plataforma::Creacion::AlAbrir);
 
 // Tells which data files could not be read and why, and that nothing will be changed; false, and
 // nothing told, when every one was read.

@@ -20,6 +20,7 @@ struct Archivos::Abierto {
   bool fin = false;
   bool soloLectura = false;
   bool sinDatos = false;  // stands for a file that could not be read
+  bool porCrear = false;  // missing, and created whole by its first write
   quint64 generacion = 0;
 };
 
@@ -28,6 +29,7 @@ namespace {
 // Writes at a position with one system call where QFile's seek, write and flush take three; the
 // checks write records back by the ten thousand.
 bool escribeEn(QFile& archivo, qint64 desde, const QByteArray& datos) {
+  if ((errno = falloFijado(Operacion::Escritura, archivo.fileName())) != 0) return false;
   const int fd = archivo.handle();
   if (fd < 0) {
     errno = EIO;
@@ -68,7 +70,7 @@ Archivos::Abierto& Archivos::de(int numero) const {
   return *it->second;
 }
 
-void Archivos::abre(int numero, const QString& ruta, Acceso acceso, int longitud) {
+void Archivos::abre(int numero, const QString& ruta, Acceso acceso, int longitud, Creacion creacion) {
   if (abiertos_.count(numero)) falla(ERR_YA_ABIERTO, QStringLiteral("El archivo ya está abierto"));
   if (acceso == Acceso::Aleatorio && longitud < 1)
     falla(ERR_NUMERO_ARCHIVO, QStringLiteral("Longitud de registro incorrecta"));
@@ -76,7 +78,9 @@ void Archivos::abre(int numero, const QString& ruta, Acceso acceso, int longitud
   a->archivo.setFileName(ruta);
   a->acceso = acceso;
   a->longitud = acceso == Acceso::Aleatorio ? longitud : 1;
-  if (acceso == Acceso::Entrada) {
+  if (acceso != Acceso::Entrada && creacion == Creacion::AlEscribir && !QFileInfo::exists(ruta)) {
+    a->porCrear = true;
+  } else if (acceso == Acceso::Entrada) {
     if (!QFileInfo::exists(ruta)) falla(ERR_NO_ENCONTRADO, QStringLiteral("No se encontró el archivo"));
     if (!a->archivo.open(QIODevice::ReadOnly))
       falla(ERR_ACCESO, QStringLiteral("Error de acceso a la ruta o el archivo"));
@@ -86,7 +90,7 @@ void Archivos::abre(int numero, const QString& ruta, Acceso acceso, int longitud
       falla(ERR_ACCESO, QStringLiteral("Error de acceso a la ruta o el archivo"));
     a->soloLectura = true;
   }
-  a->datos = a->archivo.readAll();
+  if (!a->porCrear) a->datos = a->archivo.readAll();
   a->generacion = nuevaGeneracion();
   abiertos_[numero] = std::move(a);
 }
@@ -173,6 +177,10 @@ void Archivos::escribeBytes(int numero, qint64 posicion, const QByteArray& datos
   if (a.soloLectura) falla(ERR_ACCESO, QStringLiteral("Error de acceso a la ruta o el archivo"));
   const qint64 desde = posicion - 1;
   const qint64 antes = a.datos.size();
+  if (a.porCrear) {
+    creaEntero(a, desde, datos);
+    return;
+  }
   reservaEspacio(desde + datos.size() - antes);
   // Even a write that fails half-way may have changed the file.
   a.generacion = nuevaGeneracion();
@@ -190,6 +198,22 @@ void Archivos::escribeBytes(int numero, qint64 posicion, const QByteArray& datos
   if (!escribeEn(a.archivo, desde, datos)) fallo();
   if (desde + datos.size() > a.datos.size()) a.datos.resize(desde + datos.size());
   std::copy(datos.begin(), datos.end(), a.datos.begin() + desde);
+}
+
+// The file's first write makes it whole or not at all, by way of a temporary file of its own name
+// ending in ".tmp".
+void Archivos::creaEntero(Abierto& a, qint64 desde, const QByteArray& datos) {
+  const QFileInfo info(a.archivo.fileName());
+  QByteArray nuevo = a.datos.leftJustified(desde, '\0') + datos;
+  a.generacion = nuevaGeneracion();
+  reemplazaArchivo(info.filePath(), info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(".tmp"),
+                   nuevo);
+  a.datos = std::move(nuevo);
+  a.porCrear = false;
+  if (!a.archivo.open(QIODevice::ReadWrite)) {
+    a.soloLectura = true;
+    falla(ERR_ACCESO, QStringLiteral("Error de acceso a la ruta o el archivo"));
+  }
 }
 
 const QByteArray& Archivos::contenido(int numero) const { return de(numero).datos; }

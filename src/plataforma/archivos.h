@@ -13,6 +13,10 @@
 namespace plataforma {
 
 enum class Acceso { Aleatorio, Binario, Entrada };
+// When a missing file comes into being: empty as it is opened, or by its first write, whole (a
+// temporary file renamed into place), so that a crash or a full disk leaves no file rather than an
+// empty or a cut one.
+enum class Creacion { AlAbrir, AlEscribir };
 
 class Archivos {
  public:
@@ -24,7 +28,8 @@ class Archivos {
   // Opening a missing file creates it empty, except for text input (error 53). A file that exists
   // and can be read but not written (a read-only file or folder) is opened for reading only: every
   // write to it then fails with error 75 before anything is touched.
-  void abre(int numero, const QString& ruta, Acceso acceso, int longitud = 0);
+  void abre(int numero, const QString& ruta, Acceso acceso, int longitud = 0,
+            Creacion creacion = Creacion::AlAbrir);
   // Stands in for a file that is there but cannot be read (a folder of that name, no permission to
   // read it): the number is open, holds nothing, and every write to it fails with error 75, so
   // that whatever the file holds is neither shown nor overwritten.
@@ -70,6 +75,7 @@ class Archivos {
  private:
   struct Abierto;
   Abierto& de(int numero) const;
+  void creaEntero(Abierto& a, qint64 desde, const QByteArray& datos);
   std::map<int, std::unique_ptr<Abierto>> abiertos_;
 };
 

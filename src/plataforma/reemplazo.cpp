@@ -40,22 +40,50 @@ qint64& espacioLibre() {
   return bytes;
 }
 
-int& falloSincronizacion() {
-  static int codigo = 0;
-  return codigo;
+struct Fallo {
+  Operacion operacion = Operacion::Escritura;
+  int codigo = 0;
+  QString archivo;
+};
+
+Fallo& falloDePrueba() {
+  static Fallo fallo;
+  return fallo;
+}
+
+// A data file that could not be written: a refused access (or a name the file cannot take, such as
+// a folder's) is the access error, a full disk is a full disk, and anything else, an I/O error
+// above all, is a failed write; never the one for the other.
+[[noreturn]] void falloDatos(int codigo) {
+  switch (codigo) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+      sinAcceso();
+    default:
+      falloEscritura(codigo);
+  }
 }
 
 // What the disk holds of a file reaches it, or the reason why not (errno).
-bool sincroniza(int fd) {
-  if (falloSincronizacion() != 0) {
-    errno = falloSincronizacion();
-    return false;
-  }
+bool sincroniza(int fd, const QString& nombre) {
+  if ((errno = falloFijado(Operacion::Sincronizacion, nombre)) != 0) return false;
   return ::fsync(fd) == 0;
 }
 
+// Closes the file, or says why what it held did not all reach the disk (errno).
+bool cierra(int fd, const QString& nombre) {
+  if (::close(fd) != 0) return false;
+  errno = falloFijado(Operacion::Cierre, nombre);
+  return errno == 0;
+}
+
 // Every byte, or the reason why not. The space left for tests counts down as a disk fills up.
-void escribeTodo(int fd, const QByteArray& contenido) {
+void escribeTodo(int fd, const QByteArray& contenido, const QString& nombre) {
+  if (const int codigo = falloFijado(Operacion::Escritura, nombre)) falloEscritura(codigo);
   qint64 hecho = 0;
   while (hecho < contenido.size()) {
     size_t pedido = size_t(contenido.size() - hecho);
@@ -73,20 +101,22 @@ void escribeTodo(int fd, const QByteArray& contenido) {
   }
 }
 
-void escribeEntero(const QString& temporal, const QByteArray& contenido, mode_t permisos) {
-  const int fd = ::open(nativo(temporal).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permisos);
-  // A full disk may have no room even for the new name.
-  if (fd < 0 && (errno == ENOSPC || errno == EDQUOT)) falloEscritura(errno);
-  if (fd < 0) sinAcceso();
+// The temporary file `temporal` holding `contenido` on disk, for the file `destino`. A full disk may
+// have no room even for the new name.
+void escribeEntero(const QString& temporal, const QString& destino, const QByteArray& contenido, mode_t permisos) {
+  int fd = -1;
+  if ((errno = falloFijado(Operacion::Apertura, destino)) == 0)
+    fd = ::open(nativo(temporal).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permisos);
+  if (fd < 0) falloDatos(errno);
   try {
-    escribeTodo(fd, contenido);
+    escribeTodo(fd, contenido, destino);
     // Written is not yet on disk: a full disk or a failing device may still say no here.
-    if (!sincroniza(fd)) falloEscritura(errno);
+    if (!sincroniza(fd, destino)) falloEscritura(errno);
   } catch (...) {
     ::close(fd);
     throw;
   }
-  if (::close(fd) != 0) falloEscritura(errno);
+  if (!cierra(fd, destino)) falloEscritura(errno);
 }
 
 // The file a document chosen by its name is written to: a symbolic link leads to the file it names
@@ -151,7 +181,15 @@ void reservaEspacio(qint64 bytes) {
   libre -= bytes;
 }
 
-void fijaFalloSincronizacion(int codigo) { falloSincronizacion() = codigo; }
+void fijaFallo(Operacion operacion, int codigo, const QString& archivo) {
+  falloDePrueba() = Fallo{operacion, codigo, archivo};
+}
+
+int falloFijado(Operacion operacion, const QString& ruta) {
+  const Fallo& f = falloDePrueba();
+  if (f.codigo == 0 || f.operacion != operacion) return 0;
+  return f.archivo.isEmpty() || f.archivo == QFileInfo(ruta).fileName() ? f.codigo : 0;
+}
 
 void guardaDocumento(const QString& destino, const QByteArray& contenido) {
   const QFileInfo final(finalDe(destino));
@@ -172,23 +210,25 @@ void guardaDocumento(const QString& destino, const QByteArray& contenido) {
   }
   QByteArray plantilla = nativo(final.absolutePath() + QStringLiteral("/.") + final.fileName() +
                                 QStringLiteral(".XXXXXX"));
-  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+  const QString nombre = final.absoluteFilePath();
+  const int fd = (errno = falloFijado(Operacion::Apertura, nombre)) ? -1 : ::mkostemp(plantilla.data(), O_CLOEXEC);
   if (fd < 0) falloEscritura(errno);
   bool abierto = true;
   try {
-    escribeTodo(fd, contenido);
+    escribeTodo(fd, contenido, nombre);
     // The mode before the sync, so that it reaches the disk with the data.
     if (::fchmod(fd, permisos) != 0) falloEscritura(errno);
     // Written is not yet on disk: a full disk or a failing device may still say no here.
-    if (!sincroniza(fd)) falloEscritura(errno);
+    if (!sincroniza(fd, nombre)) falloEscritura(errno);
     abierto = false;
-    if (::close(fd) != 0) falloEscritura(errno);
+    if (!cierra(fd, nombre)) falloEscritura(errno);
   } catch (...) {
     if (abierto) ::close(fd);
     ::unlink(plantilla.constData());
     throw;
   }
-  if (::rename(plantilla.constData(), nativo(final.absoluteFilePath()).constData()) != 0) {
+  if ((errno = falloFijado(Operacion::Renombrado, nombre)) != 0 ||
+      ::rename(plantilla.constData(), nativo(nombre).constData()) != 0) {
     const int codigo = errno;
     ::unlink(plantilla.constData());
     falloEscritura(codigo);
@@ -210,14 +250,13 @@ void reemplazaArchivo(const QString& destino, const QString& temporal, const QBy
   try {
     // A leftover of an interrupted rewrite may be read-only; it is only a copy.
     ::unlink(nativo(temporal).constData());
-    escribeEntero(temporal, contenido, permisos);
+    escribeEntero(temporal, destino, contenido, permisos);
     // The creation mask may have narrowed them.
     ::chmod(nativo(temporal).constData(), permisos);
     if (antesDeRenombrar()) antesDeRenombrar()();
-    if (::rename(nativo(temporal).constData(), nativo(destino).constData()) != 0) {
-      if (errno == ENOSPC || errno == EDQUOT) falloEscritura(errno);
-      sinAcceso();
-    }
+    if ((errno = falloFijado(Operacion::Renombrado, destino)) != 0 ||
+        ::rename(nativo(temporal).constData(), nativo(destino).constData()) != 0)
+      falloDatos(errno);
   } catch (...) {
     QFile::remove(temporal);
     throw;

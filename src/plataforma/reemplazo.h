@@ -10,9 +10,10 @@ namespace plataforma {
 
 // Replaces `destino` with `contenido` by way of `temporal` (a file name in the same folder; a
 // leftover of that name is overwritten). The new file keeps the permissions of the old one. Error
-// 75 when the folder or the original cannot be written (a read-only file stays as it is), 61 when
-// the disk is full and 57 when the disk fails (the reason in Spanish, lower case, as the error's
-// description); the original is then untouched and the temporary file removed.
+// 75 when the folder or the original may not be written (a read-only file stays as it is), 61 when
+// the disk is full and 57 when the disk fails at any step, the rename too (the reason in Spanish,
+// lower case, as the error's description); the original is then untouched and the temporary file
+// removed.
 void reemplazaArchivo(const QString& destino, const QString& temporal, const QByteArray& contenido);
 
 // Writes a document the user asked for (a printed PDF) whole over `destino`, or leaves what was there:
@@ -39,9 +40,16 @@ qint64 espacioLibreFijado();
 // nothing when there is no limit.
 void reservaEspacio(qint64 bytes);
 
-// For tests: every sync of a file written whole fails with the system's reason `codigo` (an errno,
-// EIO for a failing disk, ENOSPC for a disk that finds itself full only then); 0 to sync again.
-void fijaFalloSincronizacion(int codigo);
+// The system calls by which a file reaches the disk.
+enum class Operacion { Apertura, Escritura, Sincronizacion, Renombrado, Cierre };
+
+// For tests: every `operacion` on a file written whole, a record written in place or a document
+// fails with the system's reason `codigo` (an errno: EIO for a failing disk, ENOSPC or EDQUOT for a
+// full one), or only on the file named `archivo` (its name, without folder) when one is given. A
+// rewrite fails on its temporary file for the file it replaces. One failure at a time; 0 to remove.
+void fijaFallo(Operacion operacion, int codigo, const QString& archivo = {});
+// The reason fijaFallo set for this operation on the file `ruta`, 0 when it goes through.
+int falloFijado(Operacion operacion, const QString& ruta);
 
 // For tests: runs between the moment the temporary file is whole on disk and the rename, which is
 // where a crash would hurt most. Whatever it throws ends the replacement there. Empty to remove.

@@ -394,6 +394,7 @@ class Principal : public QMainWindow {
   QPointer<plataforma::DescargaArchivo> noticias_;  // the news being fetched
   bool cargado_ = false;
   bool vieneDeDialogo_ = false;  // the last other window active was one of the program's own
+  bool avisoAlArrancar_ = false;  // start-up told a failed write, which its first activation repeats
   int pestanaActual_ = 0;        // the tab in front, for the tab change to know the one before
 };
 

@@ -65,11 +65,15 @@ void Principal::Form_Load() {
   resumensorteos();
   // A data file that could not be read says so, and why; it also makes the data read-only.
   if (!avisolectura() && e.sololectura) avisopermiso();
+  avisoAlArrancar_ = unaVez.huboAviso();
 }
 
 void Principal::Form_Activate() {
   TareaBD tarea;
   Estado& e = estado();
+  // The checks below write the same counters: a disk that refuses them is told once, and the first
+  // activation, which ends start-up, does not tell again what start-up told.
+  const UnSoloAviso unaVez(activaciones == 0 && avisoAlArrancar_);
   ++activaciones;
   // A syndicates file that could not be read is no empty one: start-up has said what is wrong.
   if (activaciones == 1 && archivos().abierto(ARCH_APUESTAS) && !archivos().sinDatos(ARCH_APUESTAS)) {

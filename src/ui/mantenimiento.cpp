@@ -105,6 +105,8 @@ void Principal::Command8_Click() {
   dialogo.DialogTitle = QStringLiteral("Seleccione el archivo NUMEROS.DAT");
   dialogo.Filter = QStringLiteral("Archivos de sorteos|numeros.dat");
   const QString titulo = QString::fromUtf8("¡Vaya hombre!");
+  // The draws, the syndicates and the check after them: a disk that fails is told once.
+  const UnSoloAviso unaVez;
   try {
     try {
       dialogo.ShowOpen(this);
@@ -157,9 +159,12 @@ void Principal::Command8_Click() {
     MsgBox(QString::fromUtf8(NO_VALIDO) + detalleImportacion(error), plataforma::vbExclamation, titulo);
     return;
   }
-  MsgBox(QString::fromUtf8("Archivo de sorteos importado con éxito"), plataforma::vbInformation,
-         QStringLiteral("Todos los sorteos"));
+  // The views show the draws that came in; the import is done only once the check has written what
+  // the syndicates counted of them.
   sorteoscambiados();
+  if (!unaVez.huboAviso())
+    MsgBox(QString::fromUtf8("Archivo de sorteos importado con éxito"), plataforma::vbInformation,
+           QStringLiteral("Todos los sorteos"));
 }
 
 void Principal::Command5_Click() {
@@ -236,6 +241,8 @@ void Principal::ListView3_ItemClick(int Index) {
   const int r = sorteoslistados[Index - 1];
   const qint64 guardados = archivos().registros(ARCH_NUMEROS);
   if (r < 1 || r > guardados) return;
+  // The two files and the check that follows: a disk that fails is told once.
+  const UnSoloAviso unaVez;
   try {
     QByteArray sorteos = archivos().contenido(ARCH_NUMEROS);
     sorteos.remove(qint64(r - 1) * Sorteo::LONGITUD, Sorteo::LONGITUD);

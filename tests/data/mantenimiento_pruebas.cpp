@@ -354,6 +354,11 @@ TEST_F(Mantenimiento, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   ASSERT_EQ(respuestas.cajas().size(), 5u);
   EXPECT_EQ(respuestas.cajas()[1].titulo, "Error de permiso");
   EXPECT_EQ(respuestas.cajas()[4].titulo, "Error de permiso");
+  // The first write of the settings, cut at the same moment: no nums.ini rather than an empty one.
+  plataforma::archivos().cierraTodos();
+  QFile::remove(carpeta.archivo("nums.ini"));
+  p.Form_Load();
+  EXPECT_FALSE(carpeta.existe("nums.ini"));
 }
 
 TEST_F(Mantenimiento, AnOlderFileWithACutLastRecordKeepsEveryWholeDraw) {
