@@ -10,11 +10,14 @@
 #include <QStackedLayout>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 
 #include "msgbox.h"
 #include "red.h"
+#include "sistema.h"
 #include "texto.h"
 
 namespace plataforma {
@@ -284,14 +287,59 @@ bool esWeb(const QString& esquema) {
   return esquema == QLatin1String("http") || esquema == QLatin1String("https");
 }
 
+// The platform's own call says on the terminal, in English, that it found no browser; the user is
+// told in a box instead. Only the lines of the thread that makes the call, and only while it runs,
+// are left out; errors still go through.
+std::atomic<QThread*> hiloCallado{nullptr};
+QtMessageHandler manejadorPrevio = nullptr;
+
+void sinAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if ((tipo == QtDebugMsg || tipo == QtInfoMsg || tipo == QtWarningMsg) && QThread::currentThread() == hiloCallado)
+    return;
+  manejadorPrevio(tipo, contexto, texto);
+}
+
+bool abreConPlataforma(const QUrl& url) {
+  hiloCallado = QThread::currentThread();
+  manejadorPrevio = qInstallMessageHandler(sinAvisos);
+  const bool abierta = QDesktopServices::openUrl(url);
+  qInstallMessageHandler(manejadorPrevio);
+  hiloCallado = nullptr;
+  return abierta;
+}
+
 // The user's own handler: a browser for a web address, the mail program for mailto, the program
-// the system names for a local file.
+// the system names for a local file. The desktop's opener is asked first and its answer awaited:
+// the platform's call only starts it and cannot tell that it found no browser.
 bool abreConSistema(const QString& direccion) {
   const QUrl url(direccion.trimmed(), QUrl::TolerantMode);
   const QString esquema = url.scheme().toLower();
-  if (esWeb(esquema) || esquema == QLatin1String("mailto")) return QDesktopServices::openUrl(url);
-  const QFileInfo archivo(direccion);
-  return archivo.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(archivo.absoluteFilePath()));
+  QUrl destino = url;
+  QString argumento = url.toString(QUrl::FullyEncoded);
+  if (!esWeb(esquema) && esquema != QLatin1String("mailto")) {
+    const QFileInfo archivo(direccion);
+    if (!archivo.exists()) return false;
+    destino = QUrl::fromLocalFile(archivo.absoluteFilePath());
+    argumento = archivo.absoluteFilePath();
+  }
+  switch (abreConAbridor(argumento)) {
+    case Apertura::Abierta:
+      return true;
+    case Apertura::Fallida:
+      return false;
+    case Apertura::SinAbridor:
+      break;
+  }
+  return abreConPlataforma(destino);
+}
+
+// An address as a person types it: "%20" and the like read as the letters they stand for.
+QString legible(const QString& direccion) {
+  const QString d = direccion.trimmed();
+  const QUrl url(d, QUrl::TolerantMode);
+  if (url.scheme().isEmpty() || !url.isValid()) return d;
+  const QString r = url.toDisplayString();
+  return r.isEmpty() ? d : r;
 }
 }  // namespace
 
@@ -309,7 +357,7 @@ bool abreDireccion(const QString& direccion) {
   const QString porque = esWeb(esquema)
                              ? QString::fromUtf8("no se encuentra ningún navegador instalado en el sistema.")
                              : QString::fromUtf8("no se encuentra ningún programa del sistema que la abra.");
-  MsgBox(QString::fromUtf8("No se ha podido abrir la dirección «%1»: ").arg(direccion.trimmed()) + porque,
+  MsgBox(QString::fromUtf8("No se ha podido abrir la dirección «%1»: ").arg(legible(direccion)) + porque,
          vbExclamation, QString::fromUtf8("¡Vaya hombre!"));
   return false;
 }

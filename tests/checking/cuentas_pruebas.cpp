@@ -427,6 +427,22 @@ TEST_F(Cuentas, NothingIsCountedFromWhatCannotBeRealAndNoDateStaysFrozen) {
   }
 }
 
+// The computer's clock set back a month behind the date the syndicates have counted, while the
+// stored draws reach that date: the start and a check of every draw on the wrong day count nothing
+// and keep the date; once the clock is right again, nothing is counted twice.
+TEST_F(Cuentas, AClockSetBackBehindTheDateCountedCountsNothingTwice) {
+  const std::vector<Pena> creadas = penas();
+  arranca(base, creadas);
+  const QByteArray contadas = carpeta.lee("apuestas.dat");
+  cuadra(creadas, "reloj en hora");
+  plataforma::fijaReloj(QDateTime(HOY.addMonths(-1), QTime(22, 0)));
+  reinicia().compruebasencillas(estado().numsorteos - 1);
+  EXPECT_EQ(carpeta.lee("apuestas.dat"), contadas);
+  plataforma::fijaReloj(QDateTime(HOY, QTime(22, 0)));
+  reinicia();
+  cuadra(creadas, "reloj corregido");
+}
+
 namespace {
 
 // What the rule knows of a syndicate beyond the draws the file holds: its creation day and, after

@@ -161,6 +161,28 @@ TEST_F(Noticias, ClosingWhileTheNewsHostSaysNothingEndsAtOnce) {
   EXPECT_EQ(QDir(carpeta.ruta()).entryList(QDir::Files).filter("informe"), QStringList{"informe.dat"});
 }
 
+// News that arrives while a box waits for the user waits for the box: the news window comes once
+// the box is closed, never over it.
+TEST_F(Noticias, NewsThatArrivesWhileABoxIsOpenWaitsForTheBox) {
+  Principal& p = arranca(true);
+  hoyEs(QDate(2019, 3, 10));
+  servidor.responde(INFORME, noticia(400));
+  CajasReales cajas(1500);
+  bool llegada = false, encima = false;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    if (!QApplication::activeModalWidget()) return;
+    llegada |= carpeta.lee(QStringLiteral("informe.dat")) == noticia(400);
+    encima |= mostrada();
+  });
+  mira.start(10);
+  p.descargamensaje();
+  plataforma::MsgBox(QString::fromUtf8("¿Seguimos?"), plataforma::vbYesNo + plataforma::vbQuestion);
+  EXPECT_TRUE(llegada);
+  EXPECT_FALSE(encima);
+  EXPECT_TRUE(QTest::qWaitFor(mostrada, 5000));
+}
+
 TEST_F(Noticias, NothingIsFetchedWithoutASyndicate) {
   Principal& p = arranca(false);
   servidor.responde(INFORME, noticia(400));

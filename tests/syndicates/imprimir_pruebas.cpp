@@ -750,3 +750,39 @@ TEST_F(Boletos, TheWindowShowsALongNameAndTwoHundredFiveBets) {
 }
 
 }  // namespace
+
+// A 20-letter name of wide letters on ten slips, on printable widths just over the crosses' own,
+// with the X correction as far right as the crosses allow: the slips print without the heading, and
+// the notice offers only a correction that keeps every cross on the paper, or says none fits it.
+TEST_F(Boletos, TheHeadingNoticeNeverOffersACorrectionThatCutsTheCrosses) {
+  const Pena p = conApuestas("WWWWWWWWWWWWWWWWWWWW", 80, {1, 9, 10, 25, 40, 49});
+  Imprimir& v = abre({p});
+  const auto textos = textosBoleto(p, false);
+  // The right edges of the headings and of the crosses with no correction.
+  const double cabecera = -limites(textos, {0, 297}, true)[1], cruces = -limites(textos, {0, 297})[1];
+  ASSERT_GT(cabecera, cruces + 1);
+  struct Estrecha : Grabadora {
+    QSizeF hoja;
+    QSizeF pagina() const override { return hoja; }
+  };
+  for (double ancho : {(cruces + cabecera) / 2, cabecera + 0.5}) {
+    SCOPED_TRACE(ancho);
+    auto destino = std::make_shared<Estrecha>();
+    destino->hoja = QSizeF(ancho, 297);
+    const auto cruz = limites(textos, destino->hoja), cab = limites(textos, destino->hoja, true);
+    plataforma::Printer().fijaDestino(destino);  // the printer the fields are checked against
+    v.Text1[0]->setText(cifra(cruz[1], false));
+    v.Text1[1]->setText("10");  // the headings' Y fits
+    {
+      plataforma::GuionImpresora guion{destino};
+      v.Command1_Click();
+    }
+    ASSERT_EQ(destino->trabajos.size(), 1u);
+    EXPECT_EQ(destino->trabajos[0].textos().size(), size_t(80 * 6));
+    EXPECT_TRUE(respuestas.cajas().back().texto.endsWith(
+        cab[1] < cruz[0] ? QString::fromUtf8("la cabecera no cabe con ninguna corrección.")
+                         : "La cabecera cabe con una corrección X de " + cifra(std::min(cab[1], cruz[1]), false) +
+                               " mm o menos."))
+        << respuestas.cajas().back().texto.toStdString();
+  }
+}

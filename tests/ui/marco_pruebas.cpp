@@ -1,5 +1,7 @@
 // The frame of the main window: the menus, the tab change, the picture buttons and the way out.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,8 +199,8 @@ TEST(Marco, CloseBoxEndsTheProgramAsSalirDoes) {
   }
 }
 
-// Every place that opens an address in the user's browser says so in a box, naming the address,
-// when the system cannot open it (no browser installed).
+// Every place that opens an address in the user's browser says so in a box, naming the address as
+// typed (spaces, not "%20"), when the system cannot open it (no browser installed).
 TEST(Marco, AnAddressTheSystemCannotOpenIsToldInABox) {
   CarpetaPrograma carpeta;
   Respondedor respuestas;  // the shop's question is answered with its first button, "Sí"
@@ -219,9 +221,52 @@ TEST(Marco, AnAddressTheSystemCannotOpenIsToldInABox) {
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(respuestas.cajas()[i + (i == 4)].texto,
               QString::fromUtf8("No se ha podido abrir la dirección «%1»: no se encuentra ningún navegador "
-                                "instalado en el sistema.").arg(abiertas[i]));
+                                "instalado en el sistema.").arg(QString(abiertas[i]).replace("%20", " ")));
   CajasReales cajas;
   p.web->trigger();
   plataforma::fijaAbridor({});
   EXPECT_EQ(cajas.textos(), QStringList{respuestas.cajas()[1].texto});
+}
+
+// The desktop's opener for real, a script in a folder that stands for PATH: failing as xdg-open
+// fails without a browser (an English line, exit 3), opening, and missing. Each failure of both
+// menu entries is told in the box, the address as typed; the opener's lines reach nobody.
+TEST(Marco, TheSystemsOpenerFailingForRealIsToldInABox) {
+  CarpetaPrograma carpeta;
+  Respondedor respuestas;
+  Principal& p = principal();
+  p.Form_Load();
+  p.configuracion.direccionweb = QStringLiteral("www.bolvanta.es").leftJustified(60);
+  QDir(carpeta.ruta()).mkpath("abridor");
+  struct Ruta {  // PATH comes back however the test ends
+    const QByteArray antes = qgetenv("PATH");
+    ~Ruta() { qputenv("PATH", antes); }
+  } ruta;
+  qputenv("PATH", QFile::encodeName(carpeta.archivo("abridor")));
+  const QString abridor = carpeta.archivo("abridor/xdg-open");
+  for (const auto& [guion, abre] : {std::pair{"echo 'xdg-open: no method available for opening' >&2; exit 3", false},
+                                    {"exit 0", true}, {"", false}}) {
+    SCOPED_TRACE(guion);
+    QFile::remove(abridor);
+    if (*guion) {
+      carpeta.escribe("abridor/xdg-open", QByteArray("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"${0%/*}/pedidas\"\n") + guion + "\n");
+      QFile::setPermissions(abridor, QFile::permissions(abridor) | QFile::ExeOwner);
+    }
+    const size_t antes = respuestas.cajas().size();
+    testing::internal::CaptureStderr();
+    p.instrucciones->trigger();
+    p.web->trigger();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const auto& cajas = respuestas.cajas();
+    ASSERT_EQ(cajas.size(), antes + (abre ? 0 : 2));
+    for (size_t i = antes; i < cajas.size(); ++i) {
+      EXPECT_EQ(cajas[i].titulo, QString::fromUtf8("¡Vaya hombre!"));
+      EXPECT_EQ(cajas[i].texto, QString::fromUtf8("No se ha podido abrir la dirección «http://www.bolvanta.es%1»: no se "
+                                                  "encuentra ningún navegador instalado en el sistema.")
+                                    .arg(i == antes ? "/descargas/Instrucciones Bolvanta 3.2.pdf" : ""));
+    }
+  }
+  // The opener was handed each address as it goes over the network.
+  const QByteArray pedidas = "http://www.bolvanta.es/descargas/Instrucciones%20Bolvanta%203.2.pdf\nhttp://www.bolvanta.es\n";
+  EXPECT_EQ(carpeta.lee("abridor/pedidas"), pedidas + pedidas);
 }
