@@ -3,6 +3,7 @@
 // Each write path says why, leaves every file as it was, and the program goes on.
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <cerrno>
 #include <functional>
@@ -49,6 +50,7 @@ void datos(const CarpetaPrograma& carpeta) {
                              penaDe("OTRA", "Lunes", QDate(2025, 1, 2), {{40, 41, 42, 43, 44, 45}})};
   for (Pena& p : penas) p.fechacomprobado = plataforma::oleDe(QDate(2025, 3, 8));
   escribePenas(carpeta, penas);
+  carpeta.escribe("zun.pdf", "%PDF del sorteo anterior");
 }
 
 }  // namespace
@@ -63,6 +65,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
   nuevo.joker = 1234567;
   const QByteArray respuesta = respuestaServicio({nuevo});
   servidor.responde("/servicios/buscadorSorteos", respuesta);
+  servidor.responde("/f/loterias/documentos/primitiva/escrutinios/ACTA_LAPR_120250310.pdf", "%PDF-1.4 nuevo");
   const auto descarga = [](Principal& p, Respondedor&) {
     p.Picture2_Click();
     p.Timer1_Timer();
@@ -74,6 +77,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
     std::function<void(Principal&, Respondedor&)> accion;
     QByteArray ini = "sin cambios";  // nums.ini for a start on the full disk: null for none
     qint64 libre = 0;                // room left, for the program's own limit only
+    int progreso = 0;                // the disk fails only once the download's progress is this
   };
   const auto arranca = [](Principal& p, Respondedor&) { p.Form_Load(); };
   const Caso casos[] = {
@@ -107,6 +111,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
       {"www.txt", true, descarga},
       // Room for the answer, none for the draws: www.txt is the new answer, numeros.dat as it was.
       {"sorteos nuevos", false, descarga, "sin cambios", formaGuardada(respuesta).size()},
+      {"zun.pdf", true, descarga, "sin cambios", 0, 4},  // the draws stored and checked, then the document
       {"ficha de la peña", false,
        [](Principal& p, Respondedor&) {
          p.ListView1_ItemClick(2);
@@ -146,12 +151,15 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
       }
       auto antes = contenido(carpeta);
       Respondedor r;
-      if (disco == Disco::Sincronizacion)
-        plataforma::fijaFalloSincronizacion(EIO);
-      else
-        lleno.llena();
+      const auto falla = [&] { disco == Disco::Sincronizacion ? plataforma::fijaFalloSincronizacion(EIO)
+                                                              : lleno.llena(); };
+      const auto enProgreso = QObject::connect(p.ProgressBar1, &QProgressBar::valueChanged, [&](int valor) {
+        if (valor == caso.progreso) { antes = contenido(carpeta); falla(); }
+      });
+      if (!caso.progreso) falla();
       if (caso.libre) plataforma::fijaEspacioLibre(caso.libre);
       caso.accion(p, r);
+      QObject::disconnect(enProgreso);
       plataforma::fijaFalloSincronizacion(0);
       lleno.vacia();
 
@@ -164,10 +172,15 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
                                            : "Disco lleno: No se ha podido guardar: " + LLENO + "."))
           << avisos[0].toStdString();
       if (caso.libre) antes["www.txt"] = formaGuardada(respuesta);
+      // The report database syncs through its own library, which a failing sync of the program's files spares.
+      if (caso.progreso && disco == Disco::Sincronizacion) antes["Bolvanta.mdb"] = carpeta.lee("Bolvanta.mdb");
       for (const auto& [nombre, bytes] : contenido(carpeta))
         EXPECT_EQ(bytes, antes.count(nombre) ? antes.at(nombre) : QByteArray()) << nombre.toStdString();
       EXPECT_EQ(principalSiExiste(), &p);
-      EXPECT_EQ(p.Label9[3]->text(), QString::fromUtf8("Sábado, 8 de marzo del 2025"));
+      EXPECT_EQ(p.Label9[3]->text(),
+                caso.progreso ? "Lunes, 10 de marzo del 2025" : QString::fromUtf8("Sábado, 8 de marzo del 2025"));
+      // The status of a download that failed (no words, no progress), not of one that finished.
+      if (caso.progreso) { EXPECT_EQ(p.Label6->text() + QString::number(p.ProgressBar1->value()), "0"); }
       EXPECT_EQ(p.ListView1->Count(), 2);
       plataforma::archivos().cierraTodos();
     }
