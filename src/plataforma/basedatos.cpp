@@ -56,14 +56,19 @@ bool sinEspacio(sqlite3* bd) {
          sistema == EDQUOT;
 }
 
+// The library's own account is English and never reaches the user: the code says what went wrong,
+// and the only thing taken from the account is the name of a missing table or field.
 [[noreturn]] void fallaSql(sqlite3* bd) {
-  if (bloqueada(sqlite3_extended_errcode(bd))) fallaBloqueada(bd);
-  if (sinEspacio(bd)) falla(ERR_DISCO_LLENO, QStringLiteral("no queda espacio en el disco"));
+  const int codigo = sqlite3_extended_errcode(bd);
+  if (bloqueada(codigo)) fallaBloqueada(bd);
+  if (sinEspacio(bd)) falla(ERR_DISCO_LLENO, motivoBD(SQLITE_FULL));
   const QString mensaje = QString::fromUtf8(sqlite3_errmsg(bd));
-  const bool falta = mensaje.startsWith(QLatin1String("no such table")) ||
-                     mensaje.startsWith(QLatin1String("no such column"));
-  falla(falta ? ERR_BD_ELEMENTO : ERR_BD_PROVEEDOR,
-        QStringLiteral("Error de la base de datos: %1").arg(mensaje));
+  for (const auto& [prefijo, que] :
+       {std::pair{"no such table: ", "la tabla"}, std::pair{"no such column: ", "el campo"}})
+    if (mensaje.startsWith(QLatin1String(prefijo)))
+      falla(ERR_BD_ELEMENTO, QStringLiteral("No se encuentra %1 «%2» en la base de datos.")
+                                 .arg(QLatin1String(que), mensaje.mid(qsizetype(qstrlen(prefijo)))));
+  falla(ERR_BD_PROVEEDOR, QStringLiteral("Error de la base de datos: %1.").arg(motivoBD(codigo)));
 }
 
 const QString FORMATO_FECHA = QStringLiteral("yyyy-MM-dd");
@@ -284,8 +289,8 @@ std::shared_ptr<sqlite3> conecta(const QString& ruta, const QByteArray& llave) {
   const int r = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &abierta, SQLITE_OPEN_READWRITE, nullptr);
   std::shared_ptr<sqlite3> bd(abierta, sqlite3_close_v2);  // the handle exists even on failure
   if (r != SQLITE_OK)
-    falla(ERR_BD_PROVEEDOR, QStringLiteral("No se puede abrir la base de datos «%1»: %2")
-                                .arg(ruta, QString::fromUtf8(sqlite3_errmsg(abierta))));
+    falla(ERR_BD_PROVEEDOR, QStringLiteral("No se puede abrir la base de datos «%1»: %2.")
+                                .arg(ruta, motivoBD(abierta ? sqlite3_extended_errcode(abierta) : r)));
   if (!llave.isEmpty()) sqlite3_key(abierta, llave.constData(), int(llave.size()));
   // Another program (or the report engine's own connection) may hold the file for a moment; the
   // user waits for it no longer than this.
@@ -305,6 +310,64 @@ int legible(sqlite3* bd) {
 }
 
 }  // namespace
+
+QString motivoBD(int codigo) {
+  switch (codigo) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+      return QStringLiteral("error al leer del disco");
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+      return QStringLiteral("error al escribir en el disco");
+    case SQLITE_IOERR_NOMEM:
+      return QStringLiteral("no queda memoria libre");
+    case SQLITE_CANTOPEN_ISDIR:
+      return QStringLiteral("es una carpeta, no un archivo");
+    case SQLITE_READONLY_DBMOVED:
+      return QStringLiteral("el archivo se ha movido o borrado mientras estaba abierto");
+    default:
+      break;
+  }
+  switch (codigo & 0xff) {
+    case SQLITE_IOERR:
+      return QStringLiteral("error al leer o escribir en el disco");
+    case SQLITE_FULL:
+      return QStringLiteral("no queda espacio en el disco");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("otro programa está usando el archivo");
+    case SQLITE_CORRUPT:
+      return QStringLiteral("el archivo está dañado");
+    case SQLITE_NOTADB:
+      return QStringLiteral("el archivo no es una base de datos del programa o su contraseña no es válida");
+    case SQLITE_READONLY:
+      return QStringLiteral("la base de datos es de solo lectura");
+    case SQLITE_CANTOPEN:
+      return QStringLiteral("el sistema no deja abrir el archivo");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return QStringLiteral("no hay permiso para usar el archivo");
+    case SQLITE_NOMEM:
+      return QStringLiteral("no queda memoria libre");
+    case SQLITE_NOLFS:
+      return QStringLiteral("el archivo es demasiado grande para este sistema");
+    case SQLITE_TOOBIG:
+      return QStringLiteral("un valor es demasiado grande");
+    case SQLITE_CONSTRAINT:
+      return QStringLiteral("un valor no cumple las reglas de su tabla");
+    case SQLITE_MISMATCH:
+      return QStringLiteral("un valor no es del tipo de su campo");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+      return QStringLiteral("la operación se ha interrumpido");
+    case SQLITE_SCHEMA:
+      return QStringLiteral("las tablas han cambiado durante la operación");
+    default:
+      return QStringLiteral("error interno (código %1)").arg(codigo);
+  }
+}
 
 EsperaUnica::EsperaUnica() { ++esperas; }
 
@@ -357,8 +420,9 @@ void Conexion::Open(const QString& cadena) {
   if (ClaveDerivada* rapida = clave.isEmpty() ? nullptr : derivada(ruta, k); rapida && rapida->vale) {
     bd = conecta(ruta, rapida->cruda);
     const int r = legible(bd.get());
-    // A file held by another program says nothing of the key: it is kept for the next time.
-    if (bloqueada(r)) fallaBloqueada(bd.get());
+    // A file held by another program, or a disk that failed to read it, says nothing of the key:
+    // it is kept for the next time.
+    if (r != SQLITE_OK && r != SQLITE_NOTADB) fallaSql(bd.get());
     if (r != SQLITE_OK) {
       rapida->vale = false;  // derived with other settings than this SQLCipher's
       bd.reset();
@@ -369,7 +433,7 @@ void Conexion::Open(const QString& cadena) {
     // SQLCipher finds a wrong key only when it reads the first page. An empty file would read as
     // an empty database whatever the key.
     const int r = archivo.size() == 0 ? SQLITE_NOTADB : legible(bd.get());
-    if (bloqueada(r)) fallaBloqueada(bd.get());
+    if (r != SQLITE_OK && r != SQLITE_NOTADB) fallaSql(bd.get());
     if (r != SQLITE_OK)
       falla(ERR_BD_PROVEEDOR,
             QStringLiteral("No es una contraseña válida o «%1» no es una base de datos del programa.")

@@ -58,6 +58,11 @@ enum { adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic 
 enum { adLockReadOnly = 1, adLockPessimistic = 2, adLockOptimistic = 3 };
 enum { adCmdText = 1, adCmdTable = 2 };
 
+// Why the database library failed, from its result code (extended or primary), in Spanish, lower
+// case and without a final stop, as the messages tell it after "Error de la base de datos: ". The
+// library's own account is English and is never shown.
+QString motivoBD(int codigo);
+
 // The program's connection string for the database in folder ruta (with its trailing separator).
 QString cadenaConexion(const QString& ruta, const QString& clave = QString::fromLatin1(CLAVE_BD));
 

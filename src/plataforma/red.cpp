@@ -362,4 +362,12 @@ bool descargaArchivo(const QString& direccion, const QString& ruta) {
   return descarga.reemplazado();
 }
 
+std::optional<QByteArray> traeDocumento(const QString& direccion) {
+  Transferencia transferencia(direccion);
+  espera(transferencia);
+  const int codigo = transferencia.estadoHttp();
+  if (transferencia.error() != 0 || codigo < 200 || codigo > 299) return std::nullopt;
+  return transferencia.cuerpo();
+}
+
 }  // namespace plataforma

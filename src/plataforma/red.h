@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
 class QIODevice;
 class QNetworkAccessManager;
@@ -112,10 +113,10 @@ class Transferencia : public QObject {
   bool iniciada_ = false;
 };
 
-// Whether a request of the program is waiting for its answer (OpenURL, descargaArchivo; not a
-// DescargaArchivo, which nobody waits for). The windows take no input from the user meanwhile, as
-// a window held by the request would not; the wait reads every event, so that a window's close box
-// is heard while it lasts.
+// Whether a request of the program is waiting for its answer (OpenURL, descargaArchivo,
+// traeDocumento; not a DescargaArchivo, which nobody waits for). The windows take no input from the
+// user meanwhile, as a window held by the request would not; the wait reads every event, so that a
+// window's close box is heard while it lasts.
 bool esperandoRed();
 
 // The internet transfer control: OpenURL waits in a local event loop until the whole body arrived
@@ -176,5 +177,10 @@ class DescargaArchivo : public QObject {
 
 // The same download, waited for as OpenURL waits. Returns whether the file was replaced.
 bool descargaArchivo(const QString& direccion, const QString& ruta);
+
+// The body of a whole successful (2xx) answer for an address, waited for as OpenURL waits, for the
+// caller to write as it writes its files; nothing when the transfer failed or the host answered with
+// an error.
+std::optional<QByteArray> traeDocumento(const QString& direccion);
 
 }  // namespace plataforma

@@ -59,6 +59,7 @@ void Principal::Picture2_Click() {
   try {
     const QDate hoy = plataforma::hoy();
     pdfpedido = false;
+    pdfsinguardar = false;
     Label59->clear();
     paraparpadeo();
     avisopremio = 0;
@@ -104,6 +105,9 @@ QByteArray Principal::trae(const QString& URL) {
 void Principal::Inet1_StateChanged(int State) { estadoinet = State; }
 
 void Principal::Timer1_Timer() {
+  // The tick that stores the answer also writes the draws, the syndicates' counters, the document
+  // and the report database: a disk that fails them all is told once.
+  const UnSoloAviso unaVez;
   ++segundos;
   if (Label6->text() == CONECTANDO && segundos == 5) {
     Inet1->Cancel();
@@ -179,8 +183,15 @@ void Principal::Timer1_Timer() {
     resumensorteos();
     Picture2->setPicture(ImageList1, 2);
   }
-  Label6->setText(QStringLiteral("TRANSFERENCIA FINALIZADA"));
+  // The draws are in and every view shows them; a document that could not be written, already
+  // told, leaves the status of a download that failed rather than one that finished well.
+  if (pdfsinguardar) {
+    Label6->clear();
+    ProgressBar1->setValue(0);
+  } else {
+    Label6->setText(QStringLiteral("TRANSFERENCIA FINALIZADA"));
+    ProgressBar1->setValue(5);
+  }
   SSTab1->setCurrentIndex(0);
-  ProgressBar1->setValue(5);
   pasodescarga = 0;
 }

@@ -2,6 +2,7 @@
 // texts from the stored answer, and the operator's document of the draw in the embedded browser.
 #include <QLabel>
 
+#include "data/avisopermiso.h"
 #include "data/ayudas.h"
 #include "data/estado.h"
 #include "plataforma/archivos.h"
@@ -10,6 +11,7 @@
 #include "plataforma/fechas.h"
 #include "plataforma/navegador.h"
 #include "plataforma/red.h"
+#include "plataforma/reemplazo.h"
 #include "retrieval/escaner.h"
 #include "ui/Principal.h"
 
@@ -128,7 +130,20 @@ void Principal::informesorteo(int flag) {
 
 void Principal::descargapdf(const QString& URL) {
   pdfpedido = true;
-  plataforma::descargaArchivo(URL, estado().ruta + QStringLiteral("zun.pdf"));
+  pdfsinguardar = false;
+  const std::optional<QByteArray> documento = plataforma::traeDocumento(URL);
+  // Nothing came, and the last document stays; or the window was closed while it came, and the
+  // program, which is ending, writes nothing more.
+  if (!documento || principalSiExiste() != this) return;
+  // The document replaces the last one whole or not at all, as the answer does in the same download.
+  try {
+    plataforma::reemplazaArchivo(estado().ruta + QStringLiteral("zun.pdf"), estado().ruta + QStringLiteral("zun.tmp"),
+                                 *documento);
+  } catch (const plataforma::Error& error) {
+    pdfsinguardar = true;
+    avisoescritura(error, QString::fromUtf8("El documento oficial de premios del sorteo no se ha guardado: se "
+                                            "volverá a bajar en la próxima descarga."));
+  }
 }
 
 void Principal::muestrapdf() {

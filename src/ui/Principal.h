@@ -112,6 +112,7 @@ class Principal : public QMainWindow {
   bool errordatos = false;
   int estadoinet = 0;
   bool pdfpedido = false;
+  bool pdfsinguardar = false;  // the fetched document could not be written: the last one stays
   QByteArray respuesta;  // the answer's bytes, as RichTextBox1 shows them
 
   // The stored answer and its scanners (file 2 www.txt, file 6 informe.dat).

@@ -3,6 +3,7 @@
 // Each write path says why, leaves every file as it was, and the program goes on.
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <cerrno>
 #include <functional>
@@ -53,6 +54,7 @@ void datos(const CarpetaPrograma& carpeta, bool pendiente) {
                              penaDe("OTRA", "Lunes", QDate(2025, 1, 2), {{40, 41, 42, 43, 44, 45}})};
   for (Pena& p : penas) p.fechacomprobado = plataforma::oleDe(QDate(2025, 3, pendiente ? 6 : 8));
   escribePenas(carpeta, penas);
+  carpeta.escribe("zun.pdf", "%PDF del sorteo anterior");
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
   nuevo.joker = 1234567;
   const QByteArray respuesta = respuestaServicio({nuevo});
   servidor.responde("/servicios/buscadorSorteos", respuesta);
+  servidor.responde("/f/loterias/documentos/primitiva/escrutinios/ACTA_LAPR_120250310.pdf", "%PDF-1.4 nuevo");
   const auto descarga = [](Principal& p, Respondedor&) {
     p.Picture2_Click();
     p.Timer1_Timer();
@@ -81,6 +84,7 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
     const char* solo = nullptr;      // the one file that fails; a full disk does not stop it
     // What reaches the disk all the same; a null content is whatever the command writes.
     std::function<void(std::map<QString, QByteArray>&)> escrito = {};
+    int progreso = 0;  // the disk fails only once the download's progress is this
   };
   const auto respuestaGuardada = [&](auto& m) { m["www.txt"] = formaGuardada(respuesta); };
   Configuracion ajustes;
@@ -122,7 +126,9 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
       {"sorteos nuevos", REGISTRO, descarga, "sin cambios", formaGuardada(respuesta).size(), nullptr, respuestaGuardada},
       {"sorteos nuevos", REGISTRO, descarga, "sin cambios", 0, "numeros.dat", respuestaGuardada},
       {"cuentas de la descarga", REGISTRO, descarga, "sin cambios", 0, "apuestas.dat",
-       [&](auto& m) { respuestaGuardada(m), m["numeros.dat"] += nuevo.codifica(); }},
+       [&](auto& m) { respuestaGuardada(m), m["numeros.dat"] += nuevo.codifica(), m["zun.pdf"] = "%PDF-1.4 nuevo"; }},
+      // The draws stored and checked, then the document.
+      {"zun.pdf", ENTERO, descarga, "sin cambios", 0, nullptr, {}, 4},
       {"ficha de la peña", 0,
        [](Principal& p, Respondedor&) {
          p.ListView1_ItemClick(2);
@@ -167,12 +173,19 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
       }
       auto antes = contenido(carpeta);
       Respondedor r;
-      if (disco == Disco::Fallo)
-        plataforma::fijaFallo(operacion, codigo, caso.solo);
-      else
-        lleno.llena();
+      const auto falla = [&] {
+        if (disco == Disco::Fallo)
+          plataforma::fijaFallo(operacion, codigo, caso.solo);
+        else
+          lleno.llena();
+      };
+      const auto enProgreso = QObject::connect(p.ProgressBar1, &QProgressBar::valueChanged, [&](int valor) {
+        if (valor == caso.progreso) antes = contenido(carpeta), falla();
+      });
+      if (!caso.progreso) falla();
       if (caso.libre) plataforma::fijaEspacioLibre(caso.libre);
       caso.accion(p, r);
+      QObject::disconnect(enProgreso);
       plataforma::fijaFallo(operacion, 0);
       lleno.vacia();
 
@@ -195,6 +208,8 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
       EXPECT_EQ(principalSiExiste(), &p);
       EXPECT_EQ(p.Label9[3]->text(), antes["numeros.dat"].size() == 4 * 32 ? QString::fromUtf8("Sábado, 8 de marzo del 2025")
                                                                             : "Lunes, 10 de marzo del 2025");
+      // The status of a download that failed (no words, no progress), not of one that finished.
+      if (caso.progreso) { EXPECT_EQ(p.Label6->text() + QString::number(p.ProgressBar1->value()), "0"); }
       EXPECT_EQ(p.ListView1->Count(), 2);
       // The next start: nothing to tell, the settings whole, every draw counted.
       descargaPrincipal(), reiniciaEstado(), plataforma::archivos().cierraTodos();

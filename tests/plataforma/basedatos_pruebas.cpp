@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "plataforma/error.h"
+#include <sqlite3.h>
 
 using namespace plataforma;
 
@@ -304,6 +305,20 @@ TEST_F(BaseDatos, ErroresDeTablasCamposYObjetosCerrados) {
   EXPECT_EQ(errorDe([&] { cn_.Execute(QStringLiteral("delete * from Numeros")); }), ERR_BD_CERRADO);
   EXPECT_EQ(errorDe([&] { rs.setField(QStringLiteral("Total"), 3); }), ERR_BD_CERRADO);
   EXPECT_EQ(rs.Fields(QStringLiteral("Total")).toInt(), 0);
+}
+
+// Every reason of the database library reads in Spanish, those a user meets each in its own words.
+TEST(MotivoBD, EveryResultCodeReadsInSpanish) {
+  const std::pair<int, const char*> motivos[] = {
+      {SQLITE_IOERR_READ, "error al leer del disco"}, {SQLITE_IOERR_FSYNC, "error al escribir en el disco"},
+      {SQLITE_IOERR_LOCK, "error al leer o escribir en el disco"}, {SQLITE_FULL, "no queda espacio en el disco"},
+      {SQLITE_LOCKED, "otro programa está usando el archivo"}, {SQLITE_CORRUPT, "el archivo está dañado"},
+      {SQLITE_READONLY, "la base de datos es de solo lectura"}, {SQLITE_PERM, "no hay permiso para usar el archivo"},
+      {SQLITE_NOTADB, "el archivo no es una base de datos del programa o su contraseña no es válida"},
+      {SQLITE_CANTOPEN, "el sistema no deja abrir el archivo"}, {SQLITE_MISUSE, "error interno (código 21)"}};
+  for (const auto& [codigo, motivo] : motivos) EXPECT_EQ(motivoBD(codigo), QString::fromUtf8(motivo)) << codigo;
+  for (int codigo = 1; codigo < 32 << 8; ++codigo)  // none repeats the library's English account
+    EXPECT_FALSE(motivoBD(codigo).contains(QLatin1String(sqlite3_errstr(codigo)), Qt::CaseInsensitive)) << codigo;
 }
 
 }  // namespace

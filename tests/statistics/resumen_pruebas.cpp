@@ -170,7 +170,10 @@ TEST_F(Resumen, DatabaseFailureSaysWhatIsMissingOnceAndTheCaptionsFollow) {
     bool sinArchivo;
     int numero;
     QString motivo;
+    QByteArray archivo{};  // what the file holds instead
+    bool diario = false;   // a folder where its journal goes: reading it fails, the password stays good
   };
+  const QByteArray sana = carpeta.lee("Bolvanta.mdb");
   const Caso casos[] = {
       {{"DELETE FROM Sorteos"}, false, plataforma::ERR_BD_SIN_REGISTRO,
        "La tabla «Sorteos» de la base de datos no tiene su fila."},
@@ -180,13 +183,17 @@ TEST_F(Resumen, DatabaseFailureSaysWhatIsMissingOnceAndTheCaptionsFollow) {
       {{"DROP TABLE Sorteos"}, false, plataforma::ERR_BD_ELEMENTO,
        "No se encuentra la tabla «Sorteos» en la base de datos."},
       {{}, true, plataforma::ERR_BD_PROVEEDOR, "No se encuentra la base de datos «" + ruta + "»."},
+      {{}, false, plataforma::ERR_BD_PROVEEDOR, "Error de la base de datos: el archivo está dañado.",
+       sana.left(1024) + QByteArray(sana.size() - 1024, 'x')},  // every page but the first damaged
+      {{}, false, plataforma::ERR_BD_PROVEEDOR, "Error de la base de datos: error al leer del disco.", {}, true},
   };
-  const QByteArray sana = carpeta.lee("Bolvanta.mdb");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero);
     carpeta.escribe("Bolvanta.mdb", sana);
     if (c.sinArchivo) QFile::remove(carpeta.archivo("Bolvanta.mdb"));
     else ejecuta(carpeta, c.sentencias);
+    if (!c.archivo.isNull()) carpeta.escribe("Bolvanta.mdb", c.archivo);
+    if (c.diario) QDir(carpeta.ruta()).mkdir("Bolvanta.mdb-journal");
     const QByteArray bytes = c.sinArchivo ? QByteArray() : carpeta.lee("Bolvanta.mdb");
     plataforma::Respondedor r;
     for (int vez = 0; vez < 2; ++vez) {
@@ -205,6 +212,7 @@ TEST_F(Resumen, DatabaseFailureSaysWhatIsMissingOnceAndTheCaptionsFollow) {
     EXPECT_EQ(p.cambiandofiltros, 0);
     if (!c.sinArchivo) EXPECT_EQ(carpeta.lee("Bolvanta.mdb"), bytes);
     else EXPECT_FALSE(carpeta.existe("Bolvanta.mdb"));  // never created
+    if (c.diario) { EXPECT_TRUE(QDir(carpeta.ruta()).rmdir("Bolvanta.mdb-journal") && plataforma::claveRapida(ruta)); }
   }
   carpeta.escribe("Bolvanta.mdb", sana);
   EXPECT_EQ(fila(), antes);
