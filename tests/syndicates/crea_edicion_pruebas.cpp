@@ -1,5 +1,7 @@
 // The editor changing a stored syndicate: bets written when complete, added and deleted bets,
 // play days and name written at once, and the closing check.
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -202,6 +204,49 @@ TEST_F(CreaEdicion, AMultipleKeepsItsOneBet) {
   pulsa({29, 30});
   EXPECT_EQ(apuesta(penas()[0], 1, 8), (std::vector<int>{1, 5, 9, 13, 17, 21, 25, 30}));
   EXPECT_EQ(penas()[0].tipo, 502);
+}
+
+TEST_F(CreaEdicion, PastedNamesAreStoredComposedOrRefusedNamingWhatTheFileCannotHold) {
+  abre();
+  Crea& c = crea();
+  const QString cola = QString::fromUtf8(": el archivo de peñas sólo guarda letras y signos de Europa occidental. Escríbalo sin ");
+  struct Caso {
+    QString pegado, visto;
+    QByteArray bytes;  // the stored field without its blanks; the refusal's list when empty
+    QString rechazo;
+  };
+  const Caso casos[] = {
+      {QString::fromUtf8("jose\u0301 mun\u0303oz"), QString::fromUtf8("JOSÉ MUÑOZ"), "JOS\xC9 MU\xD1OZ", {}},
+      {QString::fromUtf8("µ bar"), QString::fromUtf8("µ BAR"), "\xB5 BAR", {}},
+      {QString::fromUtf8("ÿ šœž ßé"), QString::fromUtf8("Ÿ ŠŒŽ ßÉ"), "\x9F \x8A\x8C\x8E \xDF\xC9", {}},
+      {QString::fromUtf8("peña 2025!"), QString::fromUtf8("PEÑA 2025!"), "PE\xD1" "A 2025!", {}},
+      {QString::fromUtf8("αβγ peña"), {}, {}, QString::fromUtf8("«α», «β» ni «γ»") + cola + "esos caracteres."},
+      {QString::fromUtf8("中国"), {}, {}, QString::fromUtf8("«中» ni «国»") + cola + "esos caracteres."},
+      {QString::fromUtf8("peña 😀"), {}, {}, QString::fromUtf8("«😀»") + cola + QString::fromUtf8("ese carácter.")},
+      {QString::fromUtf8("q\u0303"), {}, {}, QString::fromUtf8("«◌̃»") + cola + QString::fromUtf8("ese carácter.")},
+      // Twenty letters pasted as forty units are twenty characters of the field.
+      {QString::fromUtf8("e\u0301").repeated(20), QString::fromUtf8("É").repeated(20), QByteArray(20, '\xC9'), {}},
+  };
+  QString visto = "EDITADA";
+  for (const Caso& k : casos) {
+    const QByteArray antes = apuestasDat();
+    const size_t cajas = respuestas.cajas().size();
+    c.Text1->selectAll();
+    QApplication::clipboard()->setText(k.pegado);
+    c.Text1->paste();
+    if (!k.rechazo.isEmpty()) {
+      ASSERT_EQ(respuestas.cajas().size(), cajas + 1) << k.pegado.toStdString();
+      EXPECT_EQ(respuestas.cajas().back().texto, QString::fromUtf8("El nombre de la peña no puede llevar ") + k.rechazo);
+      EXPECT_EQ(respuestas.cajas().back().titulo, "Error");
+      EXPECT_EQ(apuestasDat(), antes);
+    } else {
+      EXPECT_EQ(respuestas.cajas().size(), cajas) << k.pegado.toStdString();
+      visto = k.visto;
+      EXPECT_EQ(apuestasDat().mid(Pena::LONGITUD, 20), k.bytes.leftJustified(20, ' '));
+    }
+    EXPECT_EQ(c.Text1->text(), visto);
+  }
+  vecinasIntactas();
 }
 
 }  // namespace

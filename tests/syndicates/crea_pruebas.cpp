@@ -244,6 +244,13 @@ TEST_F(CreaNueva, NamesAreCapitalsOfAtMostTwentyLettersTypedOrPasted) {
   ASSERT_EQ(respuestas.cajas().size(), 2u);
   EXPECT_EQ(respuestas.cajas()[1].texto, QString::fromUtf8("¡¡¡El nombre no puede tener más de 20 letras!!!"));
   EXPECT_EQ(c.Text1->text(), "AYYYYYY!!");
+  // Pasted decomposed, stored composed.
+  c.Text1->clear();
+  QApplication::clipboard()->setText(QString::fromUtf8("jose\u0301 mun\u0303oz"));
+  c.Text1->paste();
+  pulsa({1, 2, 3, 4, 5, 6});
+  pulsa(c.Command1);
+  EXPECT_EQ(apuestasDat().left(20), QByteArray("JOS\xC9 MU\xD1OZ").leftJustified(20, ' '));
 }
 
 }  // namespace
