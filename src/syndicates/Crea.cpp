@@ -469,7 +469,8 @@ bool Crea::rechazaNombre(const QString& nombre) {
   if (ajenos.size() > NOMBRADOS)
     lista = citados.join(QStringLiteral(", ")) + QStringLiteral(" y otros");
   else if (citados.size() > 1)
-    lista = citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ni ") + citados.last();
+    lista = citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ni ") +
+            citados.last();
   else
     lista = citados.front();
   MsgBox(QString::fromUtf8("El nombre de la peña no puede llevar %1: el archivo de peñas sólo guarda letras y signos "

@@ -208,43 +208,38 @@ TEST_F(CreaEdicion, AMultipleKeepsItsOneBet) {
 
 TEST_F(CreaEdicion, PastedNamesAreStoredComposedOrRefusedNamingWhatTheFileCannotHold) {
   abre();
-  Crea& c = crea();
-  const QString cola = QString::fromUtf8(": el archivo de peñas sólo guarda letras y signos de Europa occidental. Escríbalo sin ");
-  struct Caso {
-    QString pegado, visto;
-    QByteArray bytes;  // the stored field without its blanks; the refusal's list when empty
-    QString rechazo;
-  };
-  const Caso casos[] = {
-      {QString::fromUtf8("jose\u0301 mun\u0303oz"), QString::fromUtf8("JOSÉ MUÑOZ"), "JOS\xC9 MU\xD1OZ", {}},
-      {QString::fromUtf8("µ bar"), QString::fromUtf8("µ BAR"), "\xB5 BAR", {}},
-      {QString::fromUtf8("ÿ šœž ßé"), QString::fromUtf8("Ÿ ŠŒŽ ßÉ"), "\x9F \x8A\x8C\x8E \xDF\xC9", {}},
-      {QString::fromUtf8("peña 2025!"), QString::fromUtf8("PEÑA 2025!"), "PE\xD1" "A 2025!", {}},
-      {QString::fromUtf8("αβγ peña"), {}, {}, QString::fromUtf8("«α», «β» ni «γ»") + cola + "esos caracteres."},
-      {QString::fromUtf8("中国"), {}, {}, QString::fromUtf8("«中» ni «国»") + cola + "esos caracteres."},
-      {QString::fromUtf8("peña 😀"), {}, {}, QString::fromUtf8("«😀»") + cola + QString::fromUtf8("ese carácter.")},
-      {QString::fromUtf8("q\u0303"), {}, {}, QString::fromUtf8("«◌̃»") + cola + QString::fromUtf8("ese carácter.")},
+  const QString cola = QString::fromUtf8(
+      ": el archivo de peñas sólo guarda letras y signos de Europa occidental. Escríbalo sin ");
+  // Pasted, shown, stored bytes without their blanks; or the characters a refusal names.
+  const std::tuple<const char*, const char*, QByteArray, const char*> casos[] = {
+      {"jose\u0301 mun\u0303oz", "JOSÉ MUÑOZ", "JOS\xC9 MU\xD1OZ", ""}, {"µ bar", "µ BAR", "\xB5 BAR", ""},
+      {"ÿ šœž ßé", "Ÿ ŠŒŽ ßÉ", "\x9F \x8A\x8C\x8E \xDF\xC9", ""}, {"peña 2!", "PEÑA 2!", "PE\xD1" "A 2!", ""},
+      {"αβγ peña", "", "", "«α», «β» ni «γ»"}, {"中国", "", "", "«中» ni «国»"},
+      {"peña 😀", "", "", "«😀»"}, {"q\u0303", "", "", "«◌̃»"},
       // Twenty letters pasted as forty units are twenty characters of the field.
-      {QString::fromUtf8("e\u0301").repeated(20), QString::fromUtf8("É").repeated(20), QByteArray(20, '\xC9'), {}},
-  };
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+       "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+       "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", QByteArray(20, '\xC9'), ""}};
   QString visto = "EDITADA";
-  for (const Caso& k : casos) {
+  for (const auto& [pegado, mostrado, bytes, rechazados] : casos) {
     const QByteArray antes = apuestasDat();
     const size_t cajas = respuestas.cajas().size();
-    c.Text1->selectAll();
-    QApplication::clipboard()->setText(k.pegado);
-    c.Text1->paste();
-    if (!k.rechazo.isEmpty()) {
-      ASSERT_EQ(respuestas.cajas().size(), cajas + 1) << k.pegado.toStdString();
-      EXPECT_EQ(respuestas.cajas().back().texto, QString::fromUtf8("El nombre de la peña no puede llevar ") + k.rechazo);
+    crea().Text1->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(pegado));
+    crea().Text1->paste();
+    const QString lista = QString::fromUtf8(rechazados);
+    ASSERT_EQ(respuestas.cajas().size(), cajas + !lista.isEmpty()) << pegado;
+    if (!lista.isEmpty()) {
+      const char* sin = lista.count(u'«') > 1 ? "esos caracteres." : "ese carácter.";
+      EXPECT_EQ(respuestas.cajas().back().texto,
+                QString::fromUtf8("El nombre de la peña no puede llevar ") + lista + cola + QString::fromUtf8(sin));
       EXPECT_EQ(respuestas.cajas().back().titulo, "Error");
       EXPECT_EQ(apuestasDat(), antes);
     } else {
-      EXPECT_EQ(respuestas.cajas().size(), cajas) << k.pegado.toStdString();
-      visto = k.visto;
-      EXPECT_EQ(apuestasDat().mid(Pena::LONGITUD, 20), k.bytes.leftJustified(20, ' '));
+      visto = QString::fromUtf8(mostrado);
+      EXPECT_EQ(apuestasDat().mid(Pena::LONGITUD, 20), bytes.leftJustified(20, ' '));
     }
-    EXPECT_EQ(c.Text1->text(), visto);
+    EXPECT_EQ(crea().Text1->text(), visto);
   }
   vecinasIntactas();
 }

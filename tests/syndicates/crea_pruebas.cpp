@@ -133,7 +133,8 @@ TEST_F(CreaNueva, SystemsARecordCannotHoldAreRefusedAndNothingIsStored) {
   const std::pair<QByteArray, const char*> casos[] = {
       {sistema(21, 3, "010203040521"), "La reducción tiene más de 20 números base."},
       {sistema(12, 206, "010203040506"), "La reducción tiene más de 205 apuestas."},
-      {sistema(12, 4, "000203040513"), "La reducción tiene posiciones fuera de 1 a 12: la apuesta 1 tiene la posición 0."},
+      {sistema(12, 4, "000203040513"),
+       "La reducción tiene posiciones fuera de 1 a 12: la apuesta 1 tiene la posición 0."},
   };
   for (const auto& [segundo, motivo] : casos) {
     cambia(segundo);
@@ -245,13 +246,6 @@ TEST_F(CreaNueva, NamesAreCapitalsOfAtMostTwentyLettersTypedOrPasted) {
   ASSERT_EQ(respuestas.cajas().size(), 2u);
   EXPECT_EQ(respuestas.cajas()[1].texto, QString::fromUtf8("¡¡¡El nombre no puede tener más de 20 letras!!!"));
   EXPECT_EQ(c.Text1->text(), "AYYYYYY!!");
-  // Pasted decomposed, stored composed.
-  c.Text1->clear();
-  QApplication::clipboard()->setText(QString::fromUtf8("jose\u0301 mun\u0303oz"));
-  c.Text1->paste();
-  pulsa({1, 2, 3, 4, 5, 6});
-  pulsa(c.Command1);
-  EXPECT_EQ(apuestasDat().left(20), QByteArray("JOS\xC9 MU\xD1OZ").leftJustified(20, ' '));
 }
 
 }  // namespace

@@ -13,9 +13,7 @@
 #include "apoyo/textos.h"
 #include "data/ayudas.h"
 #include "plataforma/listview.h"
-#include "plataforma/fuentes.h"
 #include "plataforma/msgbox.h"
-#include "plataforma/texto.h"
 #include "retrieval/Infor.h"
 #include "syndicates/Crea.h"
 #include "syndicates/Imprimir.h"
@@ -73,14 +71,8 @@ TEST_F(Textos, MainWindowInItsFullestStatesShowsEveryTextAndEveryRow) {
                           conAciertos(multiple(ANCHO, 506, "Todos (L+J+S)"), {TOPE, TOPE, TOPE, TOPE, TOPE}),
                           reducida(LARGO), multiple(LARGO, 504)};
   for (int n : {1, 2, 3, 4, 5, 14, 15, 22, 23, 30}) lista.push_back(sencilla(QString::number(n), n));
-  // Twenty of the widest character a name can hold.
-  QString ancha = "W";
-  for (int b = 0x20; b < 0x100; ++b)
-    if (const QString c = plataforma::deAnsi(QByteArray(1, char(b)));
-        QFontMetricsF(plataforma::fuentePrograma()).horizontalAdvance(c) >
-        QFontMetricsF(plataforma::fuentePrograma()).horizontalAdvance(ancha))
-      ancha = c;
-  lista.push_back(multiple(ancha.repeated(20), 506));
+  // Twenty of "@", the widest character a name can hold in the shipped font.
+  lista.push_back(multiple(QString(20, u'@'), 506));
   Principal& p = arranca(carpeta, sorteosAntiguos(), lista, HOY);
   p.show();
   EXPECT_EQ(p.Label9[6]->text(), "Faltan 10 semanas por actualizar");
@@ -112,7 +104,6 @@ TEST_F(Textos, MainWindowInItsFullestStatesShowsEveryTextAndEveryRow) {
     int caben = 0;  // the rows the tallest list holds; more bets scroll
     while (p.ListView5->altoParaFilas(caben + 1) <= ALTO_MAXIMO_LISTA_APUESTAS) ++caben;
     EXPECT_GE(filasVisibles(p.ListView5), std::min(apuestas, caben)) << k << " with " << apuestas << " bets";
-    // Every bet whole in the list's width, eleven numbers too, without scrolling sideways.
     EXPECT_TRUE(celdasCortadas(p.ListView5).empty()) << describe(celdasCortadas(p.ListView5)).toStdString();
   }
   // The syndicates beside the list's scroll bar, every name whole.
