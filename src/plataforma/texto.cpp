@@ -22,7 +22,41 @@ char aByte(QChar c) {
   return '?';
 }
 
+bool tieneCodigo(char32_t u) {
+  if (u > 0xFFFF) return false;
+  const QChar c(static_cast<char16_t>(u));
+  return aByte(c) != '?' || c == QLatin1Char('?');
+}
+
 }  // namespace
+
+QString compuesto(const QString& texto) { return texto.normalized(QString::NormalizationForm_C); }
+
+QString mayusculasAnsi(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (const char32_t u : texto.toUcs4()) {
+    const char32_t mayuscula = QChar::toUpper(u);
+    r += QString::fromUcs4(tieneCodigo(mayuscula) ? &mayuscula : &u, 1);
+  }
+  return r;
+}
+
+QStringList sinCodigoAnsi(const QString& texto) {
+  QStringList r;
+  for (const char32_t u : texto.toUcs4()) {
+    if (tieneCodigo(u)) continue;
+    QString visto;
+    if (QChar::isMark(u))
+      visto = QChar(0x25CC) + QString::fromUcs4(&u, 1);
+    else if (QChar::isPrint(u) && !QChar::isSpace(u))
+      visto = QString::fromUcs4(&u, 1);
+    else
+      visto = QStringLiteral("U+%1").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0')).toUpper();
+    if (!r.contains(visto)) r << visto;
+  }
+  return r;
+}
 
 QByteArray aAnsi(const QString& texto) {
   QByteArray r(texto.size(), '\0');

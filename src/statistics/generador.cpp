@@ -184,10 +184,10 @@ void Principal::creaGenerador(QWidget* pestana) {
   etiqueta("Informe estadístico", Frame7, 3780, 5970, 1950, 300);
   new VigiaMarco(Frame7, [this] { Frame7_MouseMove(); });
 
-  // The syndicate report sits with the syndicates.
-  Frame13 = marco("Informe", SSTab1->widget(2), 10200, 5520, 1850, 1140);
+  // The syndicate report sits with the syndicates, beside the pictures of their commands.
+  Frame13 = marco("Informe", SSTab1->widget(2), 7000, 3330, 1300, 1140);
   Image2[1]->setParent(Frame13);
-  Image2[1]->setGeometry(px(565), px(330), px(720), px(720));
+  Image2[1]->setGeometry(px(290), px(330), px(720), px(720));
   Image2[1]->setToolTip(QString::fromUtf8("Ficha de la peña"));
   new VigiaMarco(Frame13, [this] { Frame13_MouseMove(); });
   for (int i = 0; i < 2; ++i) connect(Image2[i], &Imagen::MouseMove, this, [this, i] { Image2_MouseMove(i); });

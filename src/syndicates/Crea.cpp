@@ -54,12 +54,14 @@ constexpr int ALTO_BLOQUE = 2 * MARGEN + 10 * ALTO_CELDA;
 constexpr int ANCHO_LISTA = 3600;
 constexpr int COLUMNA_DERECHA = 3300 + ANCHO_LISTA + 240;
 
-// Whatever is typed or pasted into the name arrives in capitals, as the name is stored.
+// Whatever is typed or pasted into the name arrives composed and in capitals, as the name is
+// stored; the cursor stays after the same character.
 class Mayusculas : public QValidator {
  public:
   using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
+  State validate(QString& texto, int& posicion) const override {
+    posicion = static_cast<int>(plataforma::compuesto(texto.left(posicion)).size());
+    texto = plataforma::mayusculasAnsi(plataforma::compuesto(texto));
     return Acceptable;
   }
 };
@@ -455,18 +457,53 @@ void Crea::Command2_Click() {
 
 void Crea::Command5_Click() { Command2_Click(); }
 
+// A name the syndicates file cannot hold is told, naming what it cannot hold, and nothing of it is
+// taken: a "?" in place of a letter would be a name the user never typed.
+bool Crea::rechazaNombre(const QString& nombre) {
+  const QStringList ajenos = plataforma::sinCodigoAnsi(nombre);
+  if (ajenos.isEmpty()) return false;
+  constexpr int NOMBRADOS = 8;
+  QStringList citados;
+  for (const QString& c : ajenos.mid(0, NOMBRADOS)) citados << QString::fromUtf8("«%1»").arg(c);
+  QString lista;
+  if (ajenos.size() > NOMBRADOS)
+    lista = citados.join(QStringLiteral(", ")) + QStringLiteral(" y otros");
+  else if (citados.size() > 1)
+    lista = citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ni ") +
+            citados.last();
+  else
+    lista = citados.front();
+  MsgBox(QString::fromUtf8("El nombre de la peña no puede llevar %1: el archivo de peñas sólo guarda letras y signos "
+                           "de Europa occidental. Escríbalo sin %2.")
+             .arg(lista, ajenos.size() > 1 ? QStringLiteral("esos caracteres") : QString::fromUtf8("ese carácter")),
+         vbExclamation, QStringLiteral("Error"));
+  return true;
+}
+
 void Crea::Text1_Change() {
   auto& e = estado();
-  if (Text1->text().size() > 20) {
+  const QString nombre = plataforma::compuesto(Text1->text());
+  if (!plataforma::sinCodigoAnsi(nombre).isEmpty()) {
+    // Back to the name as it stood, which is the stored one while editing: nothing is written.
+    {
+      const QSignalBlocker bloqueo(Text1);
+      fijaNombre(nombreAceptado_);
+    }
+    rechazaNombre(nombre);
+    return;
+  }
+  // Every character now takes one byte of the field: the count is the one the file sees.
+  if (nombre.size() > 20) {
     MsgBox(QString::fromUtf8("¡¡¡El nombre no puede tener más de 20 letras!!!"), vbExclamation,
            QStringLiteral("Error"));
     // The shorter text runs this handler again, which writes it through while editing.
     fijaNombre(QStringLiteral("AYYYYYY!!"));
     return;
   }
+  nombreAceptado_ = nombre;
   if (e.editando != 1) return;
-  e.penaactual.nombre = Text1->text();
-  penatrabajo.nombre = Text1->text();
+  e.penaactual.nombre = nombre;
+  penatrabajo.nombre = nombre;
   escribeTrabajo(e.penaactual);
 }
 

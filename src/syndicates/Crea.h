@@ -117,7 +117,9 @@ class Crea : public QWidget {
   bool sistemaUtilizable();
   QString leeSistemaElegido(TablaReducida& tabla);
   void fijaNombre(const QString& nombre);
+  bool rechazaNombre(const QString& nombre);
   bool cargado_ = false;
+  QString nombreAceptado_;  // the name box's last text that a record can hold
   bool sistemaErroneo_ = false;
   int semillas_ = 0;
   QWidget* ultimaActiva_ = nullptr;

@@ -13,6 +13,7 @@
 #include "plataforma/fechas.h"
 #include "plataforma/listview.h"
 #include "plataforma/msgbox.h"
+#include "plataforma/texto.h"
 #include "syndicates/Crea.h"
 #include "syndicates/reduccion.h"
 
@@ -58,6 +59,7 @@ void Crea::Command1_Click() {
     MsgBox(QString::fromUtf8("¡¡¡No ha escrito el nombre de la peña!!!"), vbExclamation, QStringLiteral("Error"));
     return;
   }
+  if (rechazaNombre(plataforma::compuesto(Text1->text()))) return;
   grabapena();
 }
 
@@ -74,7 +76,7 @@ void Crea::grabapena() {
     penatrabajo.tipo = static_cast<qint16>(500 + e.modalidad);
   penatrabajo.fechacomprobado = 0;
   penatrabajo.fechacreacion = plataforma::oleDe(plataforma::hoy());
-  penatrabajo.nombre = Text1->text();
+  penatrabajo.nombre = plataforma::compuesto(Text1->text());
   if (e.numpenas == 0) e.numpenas = 1;
   try {
     // The next free record of the file as it stands, however numpenas was left: a cursor behind

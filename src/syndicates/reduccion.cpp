@@ -64,12 +64,7 @@ TablaReducida sistemaDeTablas(int ordinal) {
     }
     // One line more than a record can take is enough to judge the system, whatever B claims.
     const int leer = std::min(tabla.totalapuestas, Pena::MAX_APUESTAS + 1);
-    for (int b = 0; b < leer && !archivos().fin(ARCHIVO); ++b) {
-      const QString linea = archivos().leeLinea(ARCHIVO);
-      std::array<int, 6> apuesta{};
-      for (int k = 0; k < 6; ++k) apuesta[k] = leeNumero(linea.mid(2 * k, 2));
-      tabla.indices.push_back(apuesta);
-    }
+    for (int b = 0; b < leer && !archivos().fin(ARCHIVO); ++b) leeLineaApuesta(tabla, archivos().leeLinea(ARCHIVO));
     return tabla;
   }
 }

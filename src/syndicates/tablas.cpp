@@ -25,6 +25,24 @@ int leeNumero(const QString& texto) {
   return static_cast<int>(negativo ? -valor : valor);
 }
 
+void leeLineaApuesta(TablaReducida& tabla, const QString& linea) {
+  std::array<int, 6> apuesta{};
+  for (int k = 0; k < 6; ++k) {
+    const QString campo = linea.mid(2 * k, 2);
+    apuesta[k] = leeNumero(campo);
+    // A number is read from its first digit on, after blanks and a sign; a field without one is
+    // no position at all, which is not the same fault as a position too large.
+    const QString cifras = campo.trimmed();
+    const qsizetype i = cifras.startsWith(u'-') || cifras.startsWith(u'+') ? 1 : 0;
+    const bool numero = i < cifras.size() && cifras[i] >= u'0' && cifras[i] <= u'9';
+    if (!numero && tabla.apuestaSinNumero == 0) {
+      tabla.apuestaSinNumero = static_cast<int>(tabla.indices.size()) + 1;
+      tabla.campoSinNumero = campo;
+    }
+  }
+  tabla.indices.push_back(apuesta);
+}
+
 std::vector<TablaReducida> leeTablas(const QByteArray& contenido) {
   QList<QByteArray> lineas = contenido.split('\n');
   for (QByteArray& linea : lineas)
@@ -40,12 +58,7 @@ std::vector<TablaReducida> leeTablas(const QByteArray& contenido) {
     tabla.totalnumeros = leeNumero(siguiente());
     tabla.garantia = leeNumero(siguiente());
     tabla.totalapuestas = leeNumero(siguiente());
-    for (int b = 0; b < tabla.totalapuestas && i < lineas.size(); ++b) {
-      const QString linea = siguiente();
-      std::array<int, 6> apuesta{};
-      for (int k = 0; k < 6; ++k) apuesta[k] = leeNumero(linea.mid(2 * k, 2));
-      tabla.indices.push_back(apuesta);
-    }
+    for (int b = 0; b < tabla.totalapuestas && i < lineas.size(); ++b) leeLineaApuesta(tabla, siguiente());
     tablas.push_back(std::move(tabla));
   }
   return tablas;
@@ -60,10 +73,26 @@ QString validaTabla(const TablaReducida& tabla) {
   if (tabla.totalapuestas < 1) return QStringLiteral("La reducción no tiene apuestas.");
   if (static_cast<int>(tabla.indices.size()) < tabla.totalapuestas)
     return QStringLiteral("La reducción tiene menos líneas de apuestas de las que indica.");
-  for (const auto& apuesta : tabla.indices)
-    for (int posicion : apuesta)
-      if (posicion < 1 || posicion > tabla.totalnumeros)
-        return QStringLiteral("La reducción tiene posiciones fuera de 1 a N.");
+  const int n = tabla.totalnumeros;
+  for (int b = 1; b <= static_cast<int>(tabla.indices.size()); ++b) {
+    if (b == tabla.apuestaSinNumero) {
+      if (tabla.campoSinNumero.trimmed().isEmpty())
+        return QStringLiteral("La apuesta %1 de la reducción tiene una posición en blanco, donde debe haber un "
+                              "número de 1 a %2.")
+            .arg(b)
+            .arg(n);
+      return QString::fromUtf8("La apuesta %1 de la reducción tiene «%2» donde debe haber un número de 1 a %3.")
+          .arg(b)
+          .arg(tabla.campoSinNumero)
+          .arg(n);
+    }
+    for (int posicion : tabla.indices[b - 1])
+      if (posicion < 1 || posicion > n)
+        return QStringLiteral("La reducción tiene posiciones fuera de 1 a %1: la apuesta %2 tiene la posición %3.")
+            .arg(n)
+            .arg(b)
+            .arg(posicion);
+  }
   for (auto apuesta : tabla.indices) {
     std::sort(apuesta.begin(), apuesta.end());
     if (std::adjacent_find(apuesta.begin(), apuesta.end()) != apuesta.end())

@@ -14,7 +14,14 @@ struct TablaReducida {
   int garantia = 0;       // G, as the file states it
   int totalapuestas = 0;  // B, as the file states it; indices holds fewer when the file is cut short
   std::vector<std::array<int, 6>> indices;
+  // The first field of a bet line read that holds no number at all (blank or text) and its bet,
+  // 1-based; 0 when every field is a number.
+  int apuestaSinNumero = 0;
+  QString campoSinNumero;
 };
+
+// Reads the system's next bet line into its six positions, noting the first field without a number.
+void leeLineaApuesta(TablaReducida& tabla, const QString& linea);
 
 // The integer a text starts with, the way the file has always been read: leading blanks skipped,
 // an optional sign, then digits up to the first other character. No digits at all reads as 0.

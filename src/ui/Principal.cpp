@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,10 +16,14 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 #include "plataforma/archivos.h"
 #include "plataforma/controles.h"
@@ -26,6 +31,7 @@
 #include "plataforma/listview.h"
 #include "plataforma/navegador.h"
 #include "plataforma/red.h"
+#include "plataforma/texto.h"
 #include "plataforma/twips.h"
 #include "plataforma/ventana.h"
 #include "syndicates/efectividad.h"
@@ -318,14 +324,33 @@ void Principal::creaNoticias(QWidget* pestana) {
   Text6->hide();
 }
 
+namespace {
+
+// Twips of a column that shows whole any name of 20 characters the syndicates file can hold: twenty
+// of the widest of them in the list's font, with the margins the view keeps about a text.
+int anchoNombres(const QWidget* lista) {
+  const QFontMetricsF letra(lista->font());
+  qreal mayor = 0;
+  for (int b = 0x20; b < 0x100; ++b)
+    mayor = std::max(mayor, letra.horizontalAdvance(plataforma::deAnsi(QByteArray(1, static_cast<char>(b)))));
+  const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+  return plataforma::tw(static_cast<int>(std::ceil(20 * mayor)) + 2 * margen);
+}
+
+}  // namespace
+
 void Principal::creaGestor(QWidget* pestana) {
   ListView1 = new plataforma::ListView(pestana);
-  ListView1->setGeometry(px(240), px(240), px(6600), px(3000));
-  ListView1->agregaColumna(QStringLiteral("Nombre"), 2400);
+  const int nombres = anchoNombres(ListView1);
+  ListView1->agregaColumna(QStringLiteral("Nombre"), nombres);
   ListView1->agregaColumna(QStringLiteral("Apuestas"), 900);
   ListView1->agregaColumna(QString::fromUtf8("Fecha creación"), 1400);
   // "Jueves y Sábado" fills the last column; all four stand in the list beside its scroll bar.
   ListView1->agregaColumna(QString::fromUtf8("Días a jugar"), 1600);
+  const int bordes = ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView1) +
+                     2 * ListView1->frameWidth();
+  const int anchoLista = nombres + 900 + 1400 + 1600 + plataforma::tw(bordes);
+  ListView1->setGeometry(px(240), px(240), px(anchoLista), px(3000));
   connect(ListView1, &plataforma::ListView::ItemClick, this, [this](int fila) { ListView1_ItemClick(fila); });
 
   struct Orden {
@@ -358,8 +383,11 @@ void Principal::creaGestor(QWidget* pestana) {
                              pestana);
   MSChart2->setGeometry(px(240), px(5100), px(6600), px(2200));
 
+  // Beside the syndicates, up to the right edge: a multiple of eleven numbers stands whole, and so
+  // do six numbers beside the scroll bar of a long list.
   ListView5 = new plataforma::ListView(pestana);
-  ListView5->setGeometry(px(7100), px(240), px(2450), px(ALTO_MAXIMO_LISTA_APUESTAS));
+  const int xApuestas = 240 + anchoLista + 210;
+  ListView5->setGeometry(px(xApuestas), px(240), px(12050 - xApuestas), px(ALTO_MAXIMO_LISTA_APUESTAS));
   // A fixed-pitch font, so that the numbers of every bet stand in columns; a pixel smaller than the
   // window's text, so that the rows fit the height the list is given for them.
   ListView5->setFont(plataforma::fuenteFija(plataforma::PIXELES_TEXTO - 1));
@@ -398,10 +426,11 @@ void Principal::creaGestor(QWidget* pestana) {
   Label37 = new QLabel(Frame8);
   Label37->setGeometry(px(1800), px(705), px(3000), px(225));
 
+  // The syndicate's chart beside its counters.
   Frame4 = new QGroupBox(pestana);
-  Frame4->setGeometry(px(9700), px(180), px(2350), px(4260));
+  Frame4->setGeometry(px(10200), px(5520), px(1850), px(2400));
   MSChart3 = new GraficoFila(QString(), Frame4);
-  MSChart3->setGeometry(px(60), px(120), px(2230), px(4080));
+  MSChart3->setGeometry(px(60), px(120), px(1730), px(2220));
 
   creaNoticias(pestana);
 }

@@ -1,5 +1,7 @@
 // The editor changing a stored syndicate: bets written when complete, added and deleted bets,
 // play days and name written at once, and the closing check.
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -202,6 +204,44 @@ TEST_F(CreaEdicion, AMultipleKeepsItsOneBet) {
   pulsa({29, 30});
   EXPECT_EQ(apuesta(penas()[0], 1, 8), (std::vector<int>{1, 5, 9, 13, 17, 21, 25, 30}));
   EXPECT_EQ(penas()[0].tipo, 502);
+}
+
+TEST_F(CreaEdicion, PastedNamesAreStoredComposedOrRefusedNamingWhatTheFileCannotHold) {
+  abre();
+  const QString cola = QString::fromUtf8(
+      ": el archivo de peñas sólo guarda letras y signos de Europa occidental. Escríbalo sin ");
+  // Pasted, shown, stored bytes without their blanks; or the characters a refusal names.
+  const std::tuple<const char*, const char*, QByteArray, const char*> casos[] = {
+      {"jose\u0301 mun\u0303oz", "JOSÉ MUÑOZ", "JOS\xC9 MU\xD1OZ", ""}, {"µ bar", "µ BAR", "\xB5 BAR", ""},
+      {"ÿ šœž ßé", "Ÿ ŠŒŽ ßÉ", "\x9F \x8A\x8C\x8E \xDF\xC9", ""}, {"peña 2!", "PEÑA 2!", "PE\xD1" "A 2!", ""},
+      {"αβγ peña", "", "", "«α», «β» ni «γ»"}, {"中国", "", "", "«中» ni «国»"},
+      {"peña 😀", "", "", "«😀»"}, {"q\u0303", "", "", "«◌̃»"},
+      // Twenty letters pasted as forty units are twenty characters of the field.
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+       "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+       "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", QByteArray(20, '\xC9'), ""}};
+  QString visto = "EDITADA";
+  for (const auto& [pegado, mostrado, bytes, rechazados] : casos) {
+    const QByteArray antes = apuestasDat();
+    const size_t cajas = respuestas.cajas().size();
+    crea().Text1->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(pegado));
+    crea().Text1->paste();
+    const QString lista = QString::fromUtf8(rechazados);
+    ASSERT_EQ(respuestas.cajas().size(), cajas + !lista.isEmpty()) << pegado;
+    if (!lista.isEmpty()) {
+      const char* sin = lista.count(u'«') > 1 ? "esos caracteres." : "ese carácter.";
+      EXPECT_EQ(respuestas.cajas().back().texto,
+                QString::fromUtf8("El nombre de la peña no puede llevar ") + lista + cola + QString::fromUtf8(sin));
+      EXPECT_EQ(respuestas.cajas().back().titulo, "Error");
+      EXPECT_EQ(apuestasDat(), antes);
+    } else {
+      visto = QString::fromUtf8(mostrado);
+      EXPECT_EQ(apuestasDat().mid(Pena::LONGITUD, 20), bytes.leftJustified(20, ' '));
+    }
+    EXPECT_EQ(crea().Text1->text(), visto);
+  }
+  vecinasIntactas();
 }
 
 }  // namespace

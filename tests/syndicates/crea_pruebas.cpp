@@ -133,7 +133,8 @@ TEST_F(CreaNueva, SystemsARecordCannotHoldAreRefusedAndNothingIsStored) {
   const std::pair<QByteArray, const char*> casos[] = {
       {sistema(21, 3, "010203040521"), "La reducción tiene más de 20 números base."},
       {sistema(12, 206, "010203040506"), "La reducción tiene más de 205 apuestas."},
-      {sistema(12, 4, "000203040513"), "La reducción tiene posiciones fuera de 1 a N."},
+      {sistema(12, 4, "000203040513"),
+       "La reducción tiene posiciones fuera de 1 a 12: la apuesta 1 tiene la posición 0."},
   };
   for (const auto& [segundo, motivo] : casos) {
     cambia(segundo);
@@ -153,7 +154,8 @@ TEST_F(CreaNueva, SystemsARecordCannotHoldAreRefusedAndNothingIsStored) {
   cambia(sistema(12, 3, "010203040599"));
   pulsa(c.Command1);
   EXPECT_EQ(respuestas.cajas().back().texto,
-            QString::fromUtf8("No se ha grabado la peña. La reducción tiene posiciones fuera de 1 a N."));
+            QString::fromUtf8("No se ha grabado la peña. La reducción tiene posiciones fuera de 1 a 12: la apuesta 1 tiene "
+                              "la posición 99."));
   cambia(sistema(12, 4, "010203040506"));
   pulsa(c.Command1);
   EXPECT_EQ(respuestas.cajas().back().texto,

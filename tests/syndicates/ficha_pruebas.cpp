@@ -81,7 +81,7 @@ TEST_F(Ficha, ListHeightFollowsItsBetsUpToTwentyThreeAndShowsThemAll) {
   p.SSTab1->setCurrentIndex(2);
   p.show();
   // The height the program gives its bets; a few bets leave no room for the list's header, and the
-  // list grows just enough to show them (the 11 numbers of the multiple bet also scroll sideways).
+  // list grows just enough to show them (the 11 numbers of the multiple bet stand whole).
   // Never taller than the room above the frame "Tipo de Peña:".
   const int alturas[] = {775, 3225, ALTO_MAXIMO_LISTA_APUESTAS, ALTO_MAXIMO_LISTA_APUESTAS, 325};
   const bool exacta[] = {false, true, true, true, false};
@@ -96,7 +96,7 @@ TEST_F(Ficha, ListHeightFollowsItsBetsUpToTwentyThreeAndShowsThemAll) {
     EXPECT_LE(p.ListView5->height(), px(ALTO_MAXIMO_LISTA_APUESTAS)) << i;
     EXPECT_GE(filasVisibles(p.ListView5), vistas[i]) << i;
   }
-  EXPECT_TRUE(p.ListView5->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(p.ListView5->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Ficha, PlayedDrawsCountFromCreationOnThePlayDays) {

@@ -153,10 +153,17 @@ TEST(ValidaTabla, Mensajes) {
             QStringLiteral("La reducción tiene más de 205 apuestas."));
   EXPECT_EQ(validaTabla(tabla(20, 3, std::vector<std::array<int, 6>>(205, primera))), QString());
   EXPECT_EQ(validaTabla(tabla(8, 4, {})), QStringLiteral("La reducción no tiene apuestas."));
-  const QString fuera = QStringLiteral("La reducción tiene posiciones fuera de 1 a N.");
-  EXPECT_EQ(validaTabla(tabla(8, 4, {{0, 2, 3, 4, 5, 6}})), fuera);
-  EXPECT_EQ(validaTabla(tabla(8, 4, {{1, 2, 3, 4, 5, 9}})), fuera);
-  EXPECT_EQ(validaTabla(tabla(8, 4, {{-1, 2, 3, 4, 5, 6}})), fuera);
+  const QString fuera =
+      QStringLiteral("La reducción tiene posiciones fuera de 1 a 8: la apuesta %1 tiene la posición %2.");
+  EXPECT_EQ(validaTabla(tabla(8, 4, {{0, 2, 3, 4, 5, 6}})), fuera.arg(1).arg(0));
+  EXPECT_EQ(validaTabla(tabla(8, 4, {primera, {1, 2, 3, 4, 5, 9}})), fuera.arg(2).arg(9));
+  EXPECT_EQ(validaTabla(tabla(8, 4, {{-1, 2, 3, 4, 5, 6}})), fuera.arg(1).arg(-1));
+  // A field that is no number is told as such, whatever position it reads as.
+  EXPECT_EQ(validaTabla(leeTablas("9\r\n4\r\n2\r\n010203040506\r\n0102x30405\r\n")[0]),
+            QString::fromUtf8("La apuesta 2 de la reducción tiene «x3» donde debe haber un número de 1 a 9."));
+  EXPECT_EQ(validaTabla(leeTablas("9\r\n4\r\n1\r\n0102  0405 6\r\n")[0]),
+            QString::fromUtf8("La apuesta 1 de la reducción tiene una posición en blanco, donde debe haber un "
+                              "número de 1 a 9."));
   EXPECT_EQ(validaTabla(tabla(8, 4, {{3, 2, 3, 4, 5, 6}})),
             QStringLiteral("La reducción tiene apuestas con posiciones repetidas."));
 }

@@ -160,7 +160,7 @@ TEST(Marco, PictureButtonsRollOversAndTheSyndicateTab) {
   EXPECT_EQ(p.Image5->Picture(), 13);
 
   EXPECT_FALSE(p.Frame4->isHidden());
-  EXPECT_EQ(std::tuple(p.Frame8->y(), p.Frame1->y(), p.Frame13->y()), std::tuple(px(4550), px(5520), px(5520)));
+  EXPECT_EQ(std::tuple(p.Frame8->y(), p.Frame1->y(), p.Frame13->y()), std::tuple(px(4550), px(5520), px(3330)));
   EXPECT_EQ(p.Frame8->title(), QString::fromUtf8("Tipo de Peña:"));
   p.Label28->setText(QString::fromUtf8("-Apuesta múltiple de 11 nºs."));
   p.Label29->setText("34-35-36-37-38-39-40-41-42-43-44-45-46-47-48-49");

@@ -71,6 +71,8 @@ TEST_F(Textos, MainWindowInItsFullestStatesShowsEveryTextAndEveryRow) {
                           conAciertos(multiple(ANCHO, 506, "Todos (L+J+S)"), {TOPE, TOPE, TOPE, TOPE, TOPE}),
                           reducida(LARGO), multiple(LARGO, 504)};
   for (int n : {1, 2, 3, 4, 5, 14, 15, 22, 23, 30}) lista.push_back(sencilla(QString::number(n), n));
+  // Twenty of "@", the widest character a name can hold in the shipped font.
+  lista.push_back(multiple(QString(20, u'@'), 506));
   Principal& p = arranca(carpeta, sorteosAntiguos(), lista, HOY);
   p.show();
   EXPECT_EQ(p.Label9[6]->text(), "Faltan 10 semanas por actualizar");
@@ -102,13 +104,10 @@ TEST_F(Textos, MainWindowInItsFullestStatesShowsEveryTextAndEveryRow) {
     int caben = 0;  // the rows the tallest list holds; more bets scroll
     while (p.ListView5->altoParaFilas(caben + 1) <= ALTO_MAXIMO_LISTA_APUESTAS) ++caben;
     EXPECT_GE(filasVisibles(p.ListView5), std::min(apuestas, caben)) << k << " with " << apuestas << " bets";
-    EXPECT_TRUE(celdasCortadas(p.ListView5, true).empty()) << describe(celdasCortadas(p.ListView5, true)).toStdString();
+    EXPECT_TRUE(celdasCortadas(p.ListView5).empty()) << describe(celdasCortadas(p.ListView5)).toStdString();
   }
-  // The syndicates beside the list's scroll bar, every name whole but one of twenty of the widest
-  // capitals, for which the name column has no room.
-  auto lista1 = celdasCortadas(p.ListView1);
-  std::erase_if(lista1, [](const TextoCortado& c) { return c.texto == ANCHO; });
-  EXPECT_TRUE(lista1.empty()) << describe(lista1).toStdString();
+  // The syndicates beside the list's scroll bar, every name whole.
+  EXPECT_TRUE(celdasCortadas(p.ListView1).empty()) << describe(celdasCortadas(p.ListView1)).toStdString();
   EXPECT_FALSE(p.ListView1->horizontalScrollBar()->isVisible());
 }
 
