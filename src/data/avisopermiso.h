@@ -42,9 +42,9 @@ class UnSoloAviso {
 
 // Opens a data file that stays open for the whole run (`ruta` is its full name); a missing one is
 // created empty. One that is there but cannot be read (a folder of that name, a file without
-// read permission, a device) is opened with nothing in it and read-only, so that the program works
-// without its data and writes nothing over it; avisolectura names it. Other errors are ignored, as
-// start-up expects.
+// read permission, a device, a syndicates or draws file of more records than the program can
+// count) is opened with nothing in it and read-only, so that the program works without its data
+// and writes nothing over it; avisolectura names it. Other errors are ignored, as start-up expects.
 void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud = 0);
 
 // Tells which data files could not be read and why, and that nothing will be changed; false, and

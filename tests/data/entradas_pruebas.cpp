@@ -1,11 +1,15 @@
 // Bad input to the data files: a chosen import file that is no draws file at all, data files that
 // cannot be read, and a stored price that the settings would never have taken.
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +154,60 @@ TEST(Entradas, AnUnreadableDataFileIsNamedAndNothingIsChanged) {
       descargaPrincipal();
       procesaDescargas();
     }
+}
+
+// A syndicates or draws file of more records than the program counts (32,766) is named at start-up
+// without being read, however large, and no command changes it; a cut record more is no record.
+TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
+  const QString penas = QString::fromUtf8("apuestas.dat, el archivo de las peñas: tiene más peñas de las que");
+  const QString sorteos = QString::fromUtf8("numeros.dat, el archivo de los sorteos: tiene más sorteos de los que");
+  const std::tuple<QString, int, qint64, QString> casos[] = {
+      {"apuestas.dat", ARCH_APUESTAS, 8307LL * 32767 - 1, ""}, {"apuestas.dat", ARCH_APUESTAS, 8307LL * 32767, penas},
+      {"apuestas.dat", ARCH_APUESTAS, 1LL << 40, penas},      {"numeros.dat", ARCH_NUMEROS, 32LL * 32766, ""},
+      {"numeros.dat", ARCH_NUMEROS, 32LL * 32767 + 31, sorteos}};
+  for (const auto& [archivo, numero, bytes, aviso] : casos) {
+    SCOPED_TRACE(bytes);
+    CarpetaPrograma carpeta;
+    plataforma::fijaReloj(QDateTime(QDate(2025, 3, 9), QTime(10, 0)));
+    escribeSorteos(carpeta, marzo());
+    escribePenas(carpeta, {penaDe("PREMIADA", "Todos (L+J+S)", QDate(2025, 1, 2), {{1, 2, 3, 40, 41, 42}})});
+    // Past the records written, a hole: the file takes no disk.
+    ASSERT_TRUE(QFile(carpeta.archivo(archivo)).resize(bytes));
+    const auto huella = [&, ruta = carpeta.archivo(archivo), grande = bytes > (1LL << 30)] {
+      struct stat d {};
+      ::stat(QFile::encodeName(ruta).constData(), &d);
+      QFile f(ruta);
+      QCryptographicHash h(QCryptographicHash::Md5);
+      if (!grande && f.open(QIODevice::ReadOnly)) h.addData(&f);
+      return std::tuple(qint64(d.st_size), d.st_mtim.tv_sec, d.st_mtim.tv_nsec, h.result());
+    };
+    const auto antes = huella();
+    Respondedor r;
+    QElapsedTimer reloj;
+    reloj.start();
+    principal().Form_Load();
+    principal().Form_Activate();
+    if (aviso.isEmpty()) {
+      EXPECT_EQ(textos(r), QStringList());
+      EXPECT_EQ(plataforma::archivos().registros(numero), bytes / (numero == ARCH_APUESTAS ? 8307 : 32));
+    } else {
+      EXPECT_LT(reloj.elapsed(), 2000);
+      EXPECT_EQ(textos(r), QStringList{QString::fromUtf8("No se puede leer %1 el programa puede manejar (32.766 como "
+                                                         "máximo).\r\nEl programa sigue sin esos datos y no cambiará "
+                                                         "ningún archivo hasta que se corrija y se vuelva a abrir.")
+                                           .arg(aviso)});
+      // Creating, deleting or counting into a syndicate, and a download, change nothing.
+      principal().Command4_Click();
+      principal().ListView1_ItemClick(1);
+      principal().Command3_Click();
+      principal().HScroll1->setValue(3);
+      principal().Picture2_Click();
+      plataforma::archivos().cierraTodos();
+      EXPECT_EQ(huella(), antes);
+    }
+    descargaPrincipal();
+    procesaDescargas();
+  }
 }
 
 // A stored price that the settings dialog would never have taken is 1.0 at start-up and in the
