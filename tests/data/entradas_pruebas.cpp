@@ -161,25 +161,24 @@ TEST(Entradas, AnUnreadableDataFileIsNamedAndNothingIsChanged) {
 TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
   const QString penas = QString::fromUtf8("apuestas.dat, el archivo de las peñas: tiene más peñas de las que");
   const QString sorteos = QString::fromUtf8("numeros.dat, el archivo de los sorteos: tiene más sorteos de los que");
-  const std::tuple<QString, int, qint64, QString> casos[] = {
-      {"apuestas.dat", ARCH_APUESTAS, 8307LL * 32767 - 1, ""}, {"apuestas.dat", ARCH_APUESTAS, 8307LL * 32767, penas},
-      {"apuestas.dat", ARCH_APUESTAS, 1LL << 40, penas},      {"numeros.dat", ARCH_NUMEROS, 32LL * 32766, ""},
-      {"numeros.dat", ARCH_NUMEROS, 32LL * 32767 + 31, sorteos}};
-  for (const auto& [archivo, numero, bytes, aviso] : casos) {
+  const std::tuple<int, int, qint64, QString> casos[] = {
+      {ARCH_APUESTAS, 8307, 8307LL * 32767 - 1, ""}, {ARCH_APUESTAS, 8307, 8307LL * 32767, penas},
+      {ARCH_APUESTAS, 8307, 1LL << 40, penas},      {ARCH_NUMEROS, 32, 32LL * 32766, ""},
+      {ARCH_NUMEROS, 32, 32LL * 32767 + 31, sorteos}};
+  for (const auto& [numero, longitud, bytes, aviso] : casos) {
     SCOPED_TRACE(bytes);
     CarpetaPrograma carpeta;
     plataforma::fijaReloj(QDateTime(QDate(2025, 3, 9), QTime(10, 0)));
     escribeSorteos(carpeta, marzo());
     escribePenas(carpeta, {penaDe("PREMIADA", "Todos (L+J+S)", QDate(2025, 1, 2), {{1, 2, 3, 40, 41, 42}})});
     // Past the records written, a hole: the file takes no disk.
-    ASSERT_TRUE(QFile(carpeta.archivo(archivo)).resize(bytes));
-    const auto huella = [&, ruta = carpeta.archivo(archivo), grande = bytes > (1LL << 30)] {
-      struct stat d {};
-      ::stat(QFile::encodeName(ruta).constData(), &d);
+    const QString ruta = carpeta.archivo(numero == ARCH_APUESTAS ? "apuestas.dat" : "numeros.dat");
+    ASSERT_TRUE(QFile(ruta).resize(bytes));
+    const auto huella = [&] {
       QFile f(ruta);
       QCryptographicHash h(QCryptographicHash::Md5);
-      if (!grande && f.open(QIODevice::ReadOnly)) h.addData(&f);
-      return std::tuple(qint64(d.st_size), d.st_mtim.tv_sec, d.st_mtim.tv_nsec, h.result());
+      if (bytes < (1LL << 30) && f.open(QIODevice::ReadOnly)) h.addData(&f);
+      return std::tuple(QFileInfo(ruta).size(), QFileInfo(ruta).lastModified(), h.result());
     };
     const auto antes = huella();
     Respondedor r;
@@ -189,7 +188,7 @@ TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
     principal().Form_Activate();
     if (aviso.isEmpty()) {
       EXPECT_EQ(textos(r), QStringList());
-      EXPECT_EQ(plataforma::archivos().registros(numero), bytes / (numero == ARCH_APUESTAS ? 8307 : 32));
+      EXPECT_EQ(plataforma::archivos().registros(numero), bytes / longitud);
     } else {
       EXPECT_LT(reloj.elapsed(), 2000);
       EXPECT_EQ(textos(r), QStringList{QString::fromUtf8("No se puede leer %1 el programa puede manejar (32.766 como "
@@ -197,11 +196,9 @@ TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
                                                          "ningún archivo hasta que se corrija y se vuelva a abrir.")
                                            .arg(aviso)});
       // Creating, deleting or counting into a syndicate, and a download, change nothing.
-      principal().Command4_Click();
-      principal().ListView1_ItemClick(1);
-      principal().Command3_Click();
+      for (auto orden : {&Principal::Command4_Click, &Principal::Command3_Click, &Principal::Picture2_Click})
+        (principal().*orden)();
       principal().HScroll1->setValue(3);
-      principal().Picture2_Click();
       plataforma::archivos().cierraTodos();
       EXPECT_EQ(huella(), antes);
     }

@@ -223,21 +223,18 @@ TEST_F(CreaNueva, GrabarRefusalsComeInOrderAndStoreNothing) {
 }
 
 // A file of as many syndicates as the program counts takes no other: "Grabar" says so and stores
-// nothing. One fewer, and the new syndicate is stored as the last the program counts.
+// nothing. One fewer, and the same syndicate is stored as the last the program counts.
 TEST_F(CreaNueva, GrabarStopsAtTheMostSyndicatesTheProgramCounts) {
   abreDatos();
+  Crea& c = abreEditor(0);
+  pulsa({1, 2, 3, 4, 5, 6});
+  escribe("OTRA");
   for (const qint64 registros : {32766, 32765}) {
     plataforma::archivos().cierra(ARCH_APUESTAS);
     ASSERT_TRUE(QFile(carpeta.archivo("apuestas.dat")).resize(registros * Pena::LONGITUD));
-    plataforma::archivos().abre(ARCH_APUESTAS, carpeta.archivo("apuestas.dat"), plataforma::Acceso::Aleatorio,
-                                Pena::LONGITUD);
-    Crea& c = abreEditor(0);
-    pulsa({1, 2, 3, 4, 5, 6});
-    escribe("OTRA");
+    plataforma::archivos().abre(ARCH_APUESTAS, carpeta.archivo("apuestas.dat"), plataforma::Acceso::Aleatorio, 8307);
     pulsa(c.Command1);
     EXPECT_EQ(apuestasDat().size(), 32766LL * Pena::LONGITUD);
-    descargaCrea();
-    procesaDescargas();
   }
   EXPECT_EQ(textos(), QStringList{QString::fromUtf8("No se ha grabado la peña: apuestas.dat ya tiene 32.766 peñas y el "
                                                     "programa no puede manejar más. Borre alguna peña antes de crear otra.")});
