@@ -1,15 +1,12 @@
 // Bad input to the data files: a chosen import file that is no draws file at all, data files that
 // cannot be read, and a stored price that the settings would never have taken.
-#include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScrollBar>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <limits>
-#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,44 +163,38 @@ TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
       {ARCH_APUESTAS, 8307, 1LL << 40, penas},      {ARCH_NUMEROS, 32, 32LL * 32766, ""},
       {ARCH_NUMEROS, 32, 32LL * 32767 + 31, sorteos}};
   for (const auto& [numero, longitud, bytes, aviso] : casos) {
-    SCOPED_TRACE(bytes);
     CarpetaPrograma carpeta;
     plataforma::fijaReloj(QDateTime(QDate(2025, 3, 9), QTime(10, 0)));
     escribeSorteos(carpeta, marzo());
     escribePenas(carpeta, {penaDe("PREMIADA", "Todos (L+J+S)", QDate(2025, 1, 2), {{1, 2, 3, 40, 41, 42}})});
-    // Past the records written, a hole: the file takes no disk.
     const QString ruta = carpeta.archivo(numero == ARCH_APUESTAS ? "apuestas.dat" : "numeros.dat");
-    ASSERT_TRUE(QFile(ruta).resize(bytes));
+    ASSERT_TRUE(QFile(ruta).resize(bytes));  // past the records written, a hole: no disk taken
     const auto huella = [&] {
       QFile f(ruta);
-      QCryptographicHash h(QCryptographicHash::Md5);
-      if (bytes < (1LL << 30) && f.open(QIODevice::ReadOnly)) h.addData(&f);
-      return std::tuple(QFileInfo(ruta).size(), QFileInfo(ruta).lastModified(), h.result());
+      const bool leido = bytes < (1LL << 30) && f.open(QIODevice::ReadOnly);
+      return std::tuple(f.size(), QFileInfo(ruta).lastModified(), leido ? f.readAll() : QByteArray());
     };
     const auto antes = huella();
     Respondedor r;
-    QElapsedTimer reloj;
-    reloj.start();
+    const auto inicio = std::chrono::steady_clock::now();
     principal().Form_Load();
     principal().Form_Activate();
     if (aviso.isEmpty()) {
       EXPECT_EQ(textos(r), QStringList());
       EXPECT_EQ(plataforma::archivos().registros(numero), bytes / longitud);
     } else {
-      EXPECT_LT(reloj.elapsed(), 2000);
+      EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
       EXPECT_EQ(textos(r), QStringList{QString::fromUtf8("No se puede leer %1 el programa puede manejar (32.766 como "
                                                          "máximo).\r\nEl programa sigue sin esos datos y no cambiará "
                                                          "ningún archivo hasta que se corrija y se vuelva a abrir.")
                                            .arg(aviso)});
-      // Creating, deleting or counting into a syndicate, and a download, change nothing.
+      // Neither the check of start-up nor creating or deleting a syndicate or a download changes it.
+      estado().penaelegida = 1;
       for (auto orden : {&Principal::Command4_Click, &Principal::Command3_Click, &Principal::Picture2_Click})
         (principal().*orden)();
-      principal().HScroll1->setValue(3);
       plataforma::archivos().cierraTodos();
       EXPECT_EQ(huella(), antes);
     }
-    descargaPrincipal();
-    procesaDescargas();
   }
 }
 

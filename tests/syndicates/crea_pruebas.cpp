@@ -222,8 +222,7 @@ TEST_F(CreaNueva, GrabarRefusalsComeInOrderAndStoreNothing) {
   EXPECT_EQ(penas().at(0).nombre, QString(20, ' '));
 }
 
-// A file of as many syndicates as the program counts takes no other: "Grabar" says so and stores
-// nothing. One fewer, and the same syndicate is stored as the last the program counts.
+// "Grabar" refuses a syndicate past the most the program counts, and stores it once there is room.
 TEST_F(CreaNueva, GrabarStopsAtTheMostSyndicatesTheProgramCounts) {
   abreDatos();
   Crea& c = abreEditor(0);
