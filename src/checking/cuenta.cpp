@@ -77,7 +77,11 @@ Cuenta pendientes(const Pena& p, const PorFecha& sorteos, double hoy) {
     r.fechacomprobado = ultima;
     return r;
   }
-  for (auto s = sorteos.upper_bound(antes); s != sorteos.end() && s->first <= hoy; ++s)
+  auto s = sorteos.upper_bound(antes);
+  // Draws before the syndicate was created never count: a syndicate counted for the first time
+  // starts at its creation, not at the first draw of a long history.
+  if (p.fechacreacion > antes) s = sorteos.lower_bound(p.fechacreacion);
+  for (; s != sorteos.end() && s->first <= hoy; ++s)
     if (cuenta(p, s->second)) suma(r.aciertos, premiosDe(p, s->second), +1);
   r.fechacomprobado = std::max(antes, ultima);
   return r;

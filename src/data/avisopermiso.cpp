@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <sys/stat.h>
 
 #include "data/estado.h"
@@ -14,12 +15,24 @@ namespace {
 int abiertos = 0;
 bool avisado = false;
 
+// Whether a data file of this size holds more records than its 16-bit cursor can count. Asked of
+// the size before a byte is read: such a file could be far larger than memory.
+bool demasiadosRegistros(int numero, qint64 bytes) {
+  const int longitud = numero == ARCH_APUESTAS ? Pena::LONGITUD : numero == ARCH_NUMEROS ? Sorteo::LONGITUD : 0;
+  return longitud > 0 && bytes / longitud > MAX_REGISTROS;
+}
+
 // Why a data file that is there could not be read.
-QString motivoLectura(const QString& ruta) {
+QString motivoLectura(int numero, const QString& ruta) {
   struct stat datos {};
   if (::stat(QFile::encodeName(ruta).constData(), &datos) == 0) {
     if (S_ISDIR(datos.st_mode)) return QStringLiteral("es una carpeta, no un archivo");
     if (!S_ISREG(datos.st_mode)) return QStringLiteral("no es un archivo normal");
+    if (demasiadosRegistros(numero, datos.st_size))
+      return QString::fromUtf8(numero == ARCH_APUESTAS ? "tiene más peñas de las que el programa puede manejar"
+                                                       : "tiene más sorteos de los que el programa puede manejar")
+             + QString::fromUtf8(" (%1 como máximo)")
+                   .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(MAX_REGISTROS));
   }
   return QStringLiteral("no hay permiso para leerlo");
 }
@@ -126,7 +139,7 @@ void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int l
   // a device could be read for ever.
   struct stat datos {};
   const bool existe = ::stat(QFile::encodeName(ruta).constData(), &datos) == 0;
-  if (!existe || S_ISREG(datos.st_mode)) {
+  if (!existe || (S_ISREG(datos.st_mode) && !demasiadosRegistros(numero, datos.st_size))) {
     plataforma::sinErrores([&] { a.abre(numero, ruta, acceso, longitud, creacion); });
     if (a.abierto(numero) || !QFileInfo::exists(ruta)) return;
   }
@@ -139,7 +152,7 @@ bool avisolectura() {
     if (!plataforma::archivos().sinDatos(numero)) continue;
     const QString ruta = plataforma::archivos().ruta(numero);
     lineas << QString::fromUtf8("No se puede leer %1, el archivo de %2: %3.")
-                  .arg(QFileInfo(ruta).fileName(), queGuarda(numero), motivoLectura(ruta));
+                  .arg(QFileInfo(ruta).fileName(), queGuarda(numero), motivoLectura(numero, ruta));
   }
   if (lineas.isEmpty()) return false;
   lineas << QString::fromUtf8(

@@ -49,10 +49,11 @@ class UnSoloAviso {
 };
 
 // Opens a data file that stays open for the whole run (`ruta` is its full name); a missing one is
-// created empty, or whole by its first write when `creacion` says so. One that is there but cannot be read (a folder of that name, a file without
-// read permission, a device) is opened with nothing in it and read-only, so that the program works
-// without its data and writes nothing over it; avisolectura names it. Other errors are ignored, as
-// start-up expects.
+// created empty, or whole by its first write when `creacion` says so. One that is there but cannot
+// be read (a folder of that name, a file without read permission, a device, a syndicates or draws
+// file of more records than the program can count) is opened with nothing in it and read-only, so
+// that the program works without its data and writes nothing over it; avisolectura names it. Other
+// errors are ignored, as start-up expects.
 void abreDatos(int numero, const QString& ruta, plataforma::Acceso acceso, int longitud = 0,
                plataforma::Creacion creacion = plataforma::Creacion::AlAbrir);
 

@@ -18,6 +18,11 @@ enum NumeroArchivo {
   ARCH_NUMEROS_CONV = 11  // numeros.tmp while the older layout is converted
 };
 
+// numsorteos and numpenas are 16-bit next free record numbers, so a draws or syndicates file holds
+// at most one record fewer than the largest of them. A larger file is not the program's: it is
+// neither read nor written.
+constexpr int MAX_REGISTROS = 32766;
+
 struct Estado {
   QString ruta;        // the program folder with its trailing separator
   int numsorteos = 0;  // next free record of numeros.dat

@@ -1,6 +1,7 @@
 // Storing a new syndicate, the expansion of a reduced system, the replay of numbers onto the grid
 // and the quick pick.
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -79,6 +80,14 @@ void Crea::grabapena() {
   penatrabajo.nombre = plataforma::compuesto(Text1->text());
   if (e.numpenas == 0) e.numpenas = 1;
   try {
+    // One more syndicate than the program can count would leave a file it no longer opens.
+    if (plataforma::archivos().registros(ARCH_APUESTAS) >= MAX_REGISTROS) {
+      MsgBox(QString::fromUtf8("No se ha grabado la peña: apuestas.dat ya tiene %1 peñas y el programa no puede "
+                               "manejar más. Borre alguna peña antes de crear otra.")
+                 .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(MAX_REGISTROS)),
+             vbExclamation, QStringLiteral("Error"));
+      return;
+    }
     // The next free record of the file as it stands, however numpenas was left: a cursor behind
     // it would overwrite a syndicate, one beyond it would leave a blank record that counts as one.
     e.numpenas = static_cast<int>(plataforma::archivos().registros(ARCH_APUESTAS) + 1);

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QCheckBox>
 
+#include <array>
+#include <limits>
+
 #include "data/ayudas.h"
 #include "data/estado.h"
 #include "plataforma/archivos.h"
@@ -28,14 +31,33 @@ QString fechaLarga(double fecha) {
          plataforma::nombreMes(d.month()) + QStringLiteral(" del ") + QString::number(d.year());
 }
 
-// Whether some syndicate, scanned from the first record, plays this draw.
-bool alguienJuega(const Sorteo& s) {
-  for (qint64 j = 1;; ++j) {
-    const Pena& p = leePena(j);
-    if (archivos().fin(ARCH_APUESTAS)) return false;
-    if (juega(p.dias, s.fecha) && s.fecha >= p.fechacreacion) return true;
+// Whether some syndicate plays a draw, asked of every stored draw: the syndicates are read once,
+// keeping for each weekday (and for a date without one) the earliest creation date of those that
+// play it, so that the cost grows with the draws plus the syndicates, not with their product.
+class Jugadores {
+ public:
+  Jugadores() {
+    primera_.fill(std::numeric_limits<double>::infinity());
+    if (!archivos().abierto(ARCH_APUESTAS)) return;
+    for (qint64 j = 1;; ++j) {
+      const Pena& p = leePena(j);
+      if (archivos().fin(ARCH_APUESTAS)) return;
+      for (size_t d = 0; d < DIAS.size(); ++d)
+        if (p.fechacreacion < primera_[d] && juega(p.dias, QString::fromUtf8(DIAS[d]))) primera_[d] = p.fechacreacion;
+    }
   }
-}
+  bool alguienJuega(const Sorteo& s) const {
+    const QString dia = diasemana(s.fecha);
+    for (size_t d = 0; d < DIAS.size(); ++d)
+      if (dia == QString::fromUtf8(DIAS[d])) return s.fecha >= primera_[d];
+    return false;
+  }
+
+ private:
+  static constexpr std::array<const char*, 8> DIAS = {"Domingo", "Lunes",  "Martes", "Miércoles",
+                                                      "Jueves",  "Viernes", "Sábado", ""};
+  std::array<double, 8> primera_{};
+};
 
 }  // namespace
 
@@ -45,12 +67,13 @@ void Principal::estadosorteos() {
   sorteosjugados = 0;
   // Without an open draws file (start-up could not open it) the panel shows an empty file.
   try {
+    const Jugadores jugadores;
     sorteo = leeSorteo(1);
     while (!archivos().fin(ARCH_NUMEROS)) {
       ++e.numsorteos;
       sorteo = leeSorteo(e.numsorteos);
       if (archivos().fin(ARCH_NUMEROS)) break;
-      if (archivos().abierto(ARCH_APUESTAS) && alguienJuega(sorteo)) ++sorteosjugados;
+      if (jugadores.alguienJuega(sorteo)) ++sorteosjugados;
     }
   } catch (const plataforma::Error&) {
     sorteo = Sorteo{};

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +151,51 @@ TEST(Entradas, AnUnreadableDataFileIsNamedAndNothingIsChanged) {
       descargaPrincipal();
       procesaDescargas();
     }
+}
+
+// A syndicates or draws file of more records than the program counts (32,766) is named at start-up
+// without being read, however large, and no command changes it; a cut record more is no record.
+TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
+  const QString penas = QString::fromUtf8("apuestas.dat, el archivo de las peñas: tiene más peñas de las que");
+  const QString sorteos = QString::fromUtf8("numeros.dat, el archivo de los sorteos: tiene más sorteos de los que");
+  const std::tuple<int, int, qint64, QString> casos[] = {
+      {ARCH_APUESTAS, 8307, 8307LL * 32767 - 1, ""}, {ARCH_APUESTAS, 8307, 8307LL * 32767, penas},
+      {ARCH_APUESTAS, 8307, 1LL << 40, penas},      {ARCH_NUMEROS, 32, 32LL * 32766, ""},
+      {ARCH_NUMEROS, 32, 32LL * 32767 + 31, sorteos}};
+  for (const auto& [numero, longitud, bytes, aviso] : casos) {
+    CarpetaPrograma carpeta;
+    plataforma::fijaReloj(QDateTime(QDate(2025, 3, 9), QTime(10, 0)));
+    escribeSorteos(carpeta, marzo());
+    escribePenas(carpeta, {penaDe("PREMIADA", "Todos (L+J+S)", QDate(2025, 1, 2), {{1, 2, 3, 40, 41, 42}})});
+    const QString ruta = carpeta.archivo(numero == ARCH_APUESTAS ? "apuestas.dat" : "numeros.dat");
+    ASSERT_TRUE(QFile(ruta).resize(bytes));  // past the records written, a hole: no disk taken
+    const auto huella = [&] {
+      QFile f(ruta);
+      const bool leido = bytes < (1LL << 30) && f.open(QIODevice::ReadOnly);
+      return std::tuple(f.size(), QFileInfo(ruta).lastModified(), leido ? f.readAll() : QByteArray());
+    };
+    const auto antes = huella();
+    Respondedor r;
+    const auto inicio = std::chrono::steady_clock::now();
+    principal().Form_Load();
+    principal().Form_Activate();
+    if (aviso.isEmpty()) {
+      EXPECT_EQ(textos(r), QStringList());
+      EXPECT_EQ(plataforma::archivos().registros(numero), bytes / longitud);
+    } else {
+      EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+      EXPECT_EQ(textos(r), QStringList{QString::fromUtf8("No se puede leer %1 el programa puede manejar (32.766 como "
+                                                         "máximo).\r\nEl programa sigue sin esos datos y no cambiará "
+                                                         "ningún archivo hasta que se corrija y se vuelva a abrir.")
+                                           .arg(aviso)});
+      // Neither the check of start-up nor creating or deleting a syndicate or a download changes it.
+      estado().penaelegida = 1;
+      for (auto orden : {&Principal::Command4_Click, &Principal::Command3_Click, &Principal::Picture2_Click})
+        (principal().*orden)();
+      plataforma::archivos().cierraTodos();
+      EXPECT_EQ(huella(), antes);
+    }
+  }
 }
 
 // A stored price that the settings dialog would never have taken is 1.0 at start-up and in the

@@ -2,6 +2,7 @@
 // quick pick and the name.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QRadioButton>
 
 #include <set>
@@ -221,6 +222,23 @@ TEST_F(CreaNueva, GrabarRefusalsComeInOrderAndStoreNothing) {
   escribe("   ");
   pulsa(c.Command1);
   EXPECT_EQ(penas().at(0).nombre, QString(20, ' '));
+}
+
+// "Grabar" refuses a syndicate past the most the program counts, and stores it once there is room.
+TEST_F(CreaNueva, GrabarStopsAtTheMostSyndicatesTheProgramCounts) {
+  abreDatos();
+  Crea& c = abreEditor(0);
+  pulsa({1, 2, 3, 4, 5, 6});
+  escribe("OTRA");
+  for (const qint64 registros : {32766, 32765}) {
+    plataforma::archivos().cierra(ARCH_APUESTAS);
+    ASSERT_TRUE(QFile(carpeta.archivo("apuestas.dat")).resize(registros * Pena::LONGITUD));
+    plataforma::archivos().abre(ARCH_APUESTAS, carpeta.archivo("apuestas.dat"), plataforma::Acceso::Aleatorio, 8307);
+    pulsa(c.Command1);
+    EXPECT_EQ(apuestasDat().size(), 32766LL * Pena::LONGITUD);
+  }
+  EXPECT_EQ(textos(), QStringList{QString::fromUtf8("No se ha grabado la peña: apuestas.dat ya tiene 32.766 peñas y el "
+                                                    "programa no puede manejar más. Borre alguna peña antes de crear otra.")});
 }
 
 TEST_F(CreaNueva, NamesAreCapitalsOfAtMostTwentyLettersTypedOrPasted) {
