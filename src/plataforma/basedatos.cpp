@@ -68,6 +68,7 @@ bool sinEspacio(sqlite3* bd) {
     if (mensaje.startsWith(QLatin1String(prefijo)))
       falla(ERR_BD_ELEMENTO, QStringLiteral("No se encuentra %1 «%2» en la base de datos.")
                                  .arg(QLatin1String(que), mensaje.mid(qsizetype(qstrlen(prefijo)))));
+  if (numeroBD(codigo) == ERR_ES_DISPOSITIVO) falla(ERR_ES_DISPOSITIVO, motivoBD(codigo));
   falla(ERR_BD_PROVEEDOR, QStringLiteral("Error de la base de datos: %1.").arg(motivoBD(codigo)));
 }
 
@@ -366,6 +367,18 @@ QString motivoBD(int codigo) {
       return QStringLiteral("las tablas han cambiado durante la operación");
     default:
       return QStringLiteral("error interno (código %1)").arg(codigo);
+  }
+}
+
+int numeroBD(int codigo) {
+  switch (codigo) {
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+      return ERR_ES_DISPOSITIVO;
+    default:
+      return ERR_BD_PROVEEDOR;
   }
 }
 

@@ -62,6 +62,10 @@ enum { adCmdText = 1, adCmdTable = 2 };
 // case and without a final stop, as the messages tell it after "Error de la base de datos: ". The
 // library's own account is English and is never shown.
 QString motivoBD(int codigo);
+// The program's error number for a failure of the database library: a write the disk refused is a
+// failed write (57), as on the program's own files, so that it is told as one and the program goes
+// on; every other failure is the provider's.
+int numeroBD(int codigo);
 
 // The program's connection string for the database in folder ruta (with its trailing separator).
 QString cadenaConexion(const QString& ruta, const QString& clave = QString::fromLatin1(CLAVE_BD));

@@ -317,6 +317,11 @@ TEST(MotivoBD, EveryResultCodeReadsInSpanish) {
       {SQLITE_NOTADB, "el archivo no es una base de datos del programa o su contraseña no es válida"},
       {SQLITE_CANTOPEN, "el sistema no deja abrir el archivo"}, {SQLITE_MISUSE, "error interno (código 21)"}};
   for (const auto& [codigo, motivo] : motivos) EXPECT_EQ(motivoBD(codigo), QString::fromUtf8(motivo)) << codigo;
+  // A write the disk refused is told as the program's own failed writes are; a read is not a write.
+  for (int codigo : {SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, SQLITE_IOERR_DIR_FSYNC, SQLITE_IOERR_TRUNCATE})
+    EXPECT_EQ(numeroBD(codigo), plataforma::ERR_ES_DISPOSITIVO) << codigo;
+  for (int codigo : {SQLITE_IOERR_READ, SQLITE_IOERR, SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_CANTOPEN})
+    EXPECT_EQ(numeroBD(codigo), plataforma::ERR_BD_PROVEEDOR) << codigo;
   for (int codigo = 1; codigo < 32 << 8; ++codigo)  // none repeats the library's English account
     EXPECT_FALSE(motivoBD(codigo).contains(QLatin1String(sqlite3_errstr(codigo)), Qt::CaseInsensitive)) << codigo;
 }
