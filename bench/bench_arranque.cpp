@@ -33,16 +33,7 @@ QByteArray sorteos(int cuantos, const QDate& ultimo) {
   for (QDate dia = ultimo; int(registros.size()) < cuantos; dia = dia.addDays(-1)) {
     const int semana = dia.dayOfWeek();
     if (semana != 1 && semana != 4 && semana != 6) continue;
-    std::vector<int> n(49);
-    for (int i = 0; i < 49; ++i) n[i] = i + 1;
-    std::shuffle(n.begin(), n.end(), azar);
-    Sorteo s;
-    for (int k = 1; k <= 6; ++k) s.ganadores[k] = qint16(n[k - 1]);
-    s.complementario = qint16(n[6]);
-    s.reintegro = qint16(azar() % 10);
-    s.fecha = plataforma::oleDe(dia);
-    s.joker = -1;
-    registros.push_back(s.codifica());
+    registros.push_back(sorteoAlAzar(azar, dia).codifica());
   }
   QByteArray todo;
   for (auto r = registros.rbegin(); r != registros.rend(); ++r) todo += *r;

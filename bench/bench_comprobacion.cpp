@@ -45,14 +45,6 @@ double segundosA = 0, segundosB = 0, segundosC = 0;
 int vecesA = 0, vecesC = 0;
 qint64 filasB = 0;
 
-std::vector<int> distintos(std::mt19937& azar, int cuantos) {
-  std::vector<int> todos(49);
-  for (int i = 0; i < 49; ++i) todos[i] = i + 1;
-  std::shuffle(todos.begin(), todos.end(), azar);
-  todos.resize(cuantos);
-  return todos;
-}
-
 // Draws on Mondays, Thursdays and Saturdays from January 2000, and the syndicates, written to a
 // fresh program folder.
 void preparaCarpeta(const QString& carpeta) {
@@ -62,13 +54,7 @@ void preparaCarpeta(const QString& carpeta) {
   while (int(sorteos.size()) < SORTEOS) {
     const int semana = dia.dayOfWeek();
     if (semana == 1 || semana == 4 || semana == 6) {
-      const std::vector<int> n = distintos(azar, 7);
-      Sorteo s;
-      for (int k = 1; k <= 6; ++k) s.ganadores[k] = qint16(n[k - 1]);
-      s.complementario = qint16(n[6]);
-      s.reintegro = qint16(azar() % 10);
-      s.fecha = plataforma::oleDe(dia);
-      s.joker = -1;
+      const Sorteo s = sorteoAlAzar(azar, dia);
       sorteos.push_back(s);
       numeros += s.codifica();
     }

@@ -1,12 +1,19 @@
 #pragma once
 // What every benchmark of the program reports besides its times.
+#include <QDate>
 #include <QFile>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <QRegularExpression>
 #include <QString>
+#include <random>
+#include <vector>
+
+#include "data/registros.h"
+#include "plataforma/fechas.h"
 
 // Peak resident memory of this process in MB, or -1 where the system does not say.
 inline double picoMegas() {
@@ -43,4 +50,25 @@ inline bool copiaArchivosPrograma(const QString& carpeta) {
     }
   }
   return true;
+}
+
+// `cuantos` different numbers from 1 to 49, in the order drawn.
+inline std::vector<int> distintos(std::mt19937& azar, int cuantos) {
+  std::vector<int> todos(49);
+  for (int i = 0; i < 49; ++i) todos[i] = i + 1;
+  std::shuffle(todos.begin(), todos.end(), azar);
+  todos.resize(cuantos);
+  return todos;
+}
+
+// A draw of `dia` drawn at random, without a Joker.
+inline Sorteo sorteoAlAzar(std::mt19937& azar, const QDate& dia) {
+  const std::vector<int> n = distintos(azar, 7);
+  Sorteo s;
+  for (int k = 1; k <= 6; ++k) s.ganadores[k] = qint16(n[k - 1]);
+  s.complementario = qint16(n[6]);
+  s.reintegro = qint16(azar() % 10);
+  s.fecha = plataforma::oleDe(dia);
+  s.joker = -1;
+  return s;
 }
