@@ -3,6 +3,7 @@
 // Each write path says why, leaves every file as it was, and the program goes on.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include "plataforma/listview.h"
 #include "plataforma/msgbox.h"
 #include "plataforma/reemplazo.h"
+#include "ui/Configurar.h"
 #include "ui/Principal.h"
 
 using plataforma::Respondedor;
@@ -108,6 +110,20 @@ TEST(Escritura, AFullOrFailingDiskIsToldAndLeavesEveryFileWhole) {
          r.agrega(vbYes);
          p.Command5_Click();
        }},
+      {"borrar todo", ENTERO,
+       [](Principal& p, Respondedor& r) {
+         r.agrega(vbYes);
+         r.agrega(vbYes);
+         p.Command5_Click();
+       }},
+      {"ajustes", REGISTRO,
+       [](Principal&, Respondedor&) {
+         Configurar& c = configurar();
+         c.Form_Load();
+         c.Text1->setText("2,5");
+         c.Text2->setText("30");
+       },
+       "sin cambios", 0, "nums.ini"},  // in place: only a failing disk stops it
       {"borrar un sorteo", ENTERO,
        [](Principal& p, Respondedor& r) {
          r.agrega(vbYes);
