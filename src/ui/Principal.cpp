@@ -1,5 +1,6 @@
 #include "ui/Principal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -84,6 +85,17 @@ void cierraTrasEspera(const QPointer<QWindow>& ventana) {
     else
       ventana->close();
   });
+}
+
+// Twips of a column that shows whole any name of 20 characters the syndicates file can hold: twenty
+// of the widest of them in the list's font, with the margins the view keeps about a text.
+int anchoNombres(const QWidget* lista) {
+  const QFontMetricsF letra(lista->font());
+  qreal mayor = 0;
+  for (int b = 0x20; b < 0x100; ++b)
+    mayor = std::max(mayor, letra.horizontalAdvance(plataforma::deAnsi(QByteArray(1, static_cast<char>(b)))));
+  const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+  return plataforma::tw(static_cast<int>(std::ceil(20 * mayor)) + 2 * margen);
 }
 
 }  // namespace
@@ -199,6 +211,9 @@ void Principal::creaVistaComprobacion(QWidget* pestana) {
   Combo2 = new QComboBox(pestana);
   Combo2->setGeometry(px(5100), px(1590), px(2750), px(360));
   connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+  // The box itself is only as wide as its place; its list opens wide enough to read every name.
+  Combo2->view()->setMinimumWidth(
+      px(anchoNombres(Combo2)) + Combo2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Combo2));
 
   const char* const titulos[] = {"S E N C I L L A", "M Ú L T I P L E"};
   for (int i = 0; i < 2; ++i) {
@@ -324,20 +339,6 @@ void Principal::creaNoticias(QWidget* pestana) {
   Text6->hide();
 }
 
-namespace {
-
-// Twips of a column that shows whole any name of 20 characters the syndicates file can hold: twenty
-// of the widest of them in the list's font, with the margins the view keeps about a text.
-int anchoNombres(const QWidget* lista) {
-  const QFontMetricsF letra(lista->font());
-  qreal mayor = 0;
-  for (int b = 0x20; b < 0x100; ++b)
-    mayor = std::max(mayor, letra.horizontalAdvance(plataforma::deAnsi(QByteArray(1, static_cast<char>(b)))));
-  const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
-  return plataforma::tw(static_cast<int>(std::ceil(20 * mayor)) + 2 * margen);
-}
-
-}  // namespace
 
 void Principal::creaGestor(QWidget* pestana) {
   ListView1 = new plataforma::ListView(pestana);

@@ -1,5 +1,6 @@
 // Every window of the program as the user sees it, in its fullest states: no text wider or taller
 // than its control, and every list sized for n rows shows them.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSlider>
 #include <QLineEdit>
@@ -109,6 +110,8 @@ TEST_F(Textos, MainWindowInItsFullestStatesShowsEveryTextAndEveryRow) {
   // The syndicates beside the list's scroll bar, every name whole.
   EXPECT_TRUE(celdasCortadas(p.ListView1).empty()) << describe(celdasCortadas(p.ListView1)).toStdString();
   EXPECT_FALSE(p.ListView1->horizontalScrollBar()->isVisible());
+  // The chooser of the general tab opens wide enough for that name too.
+  EXPECT_GE(p.Combo2->view()->minimumWidth(), QFontMetrics(p.Combo2->font()).horizontalAdvance(QString(20, u'@')));
 }
 
 TEST_F(Textos, EditorChooserNewsAndSplashShowEveryText) {
