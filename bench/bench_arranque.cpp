@@ -3,10 +3,13 @@
 // newest draw only, with every play-day choice, so the start-up check counts that draw into them and
 // the played-draws count meets a long history that hardly any syndicate plays.
 // The same start-up with half the syndicates comes first: linear growth doubles the time.
-// The last line reads: penas <n> segundos <s> segundos_mitad <s for n/2> peak_rss_mb <MB>.
+// Last, a damaged syndicates file of 2 GB, refused without being read.
+// The last line reads: penas <n> segundos <s> segundos_mitad <s for n/2> peak_rss_mb <MB>
+// apuestas_2gb_segundos <s>.
 #include "comun.h"
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -84,6 +87,40 @@ double arranque(const QString& carpeta, int numPenas, const QByteArray& numeros,
   return s;
 }
 
+// Seconds until the main window shows over a damaged syndicates file of 2 GB of zeros, which
+// start-up refuses with one box without reading it.
+double danado(const QString& carpeta, const QByteArray& numeros) {
+  escribe(carpeta + "/numeros.dat", numeros);
+  escribe(carpeta + "/apuestas.dat", QByteArray());
+  QFile(carpeta + "/apuestas.dat").resize(qint64(2) << 30);  // a hole: no disk taken
+  for (const char* resto : {"nums.ini", "www.txt"}) QFile::remove(carpeta + "/" + resto);
+  int cajas = 0;
+  plataforma::fijaRespondedor([&](const plataforma::Caja& caja) -> int {
+    if (caja.titulo != "Error de lectura") {
+      std::fprintf(stderr, "Mensaje inesperado: %s: %s\n", qPrintable(caja.titulo), qPrintable(caja.texto));
+      std::exit(1);
+    }
+    ++cajas;
+    return plataforma::vbOK;
+  });
+  const auto antes = std::chrono::steady_clock::now();
+  Principal& p = principal();
+  p.Form_Load();
+  p.Form_Activate();
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+  if (cajas != 1 || estado().numpenas > 1 || QFileInfo(carpeta + "/apuestas.dat").size() != qint64(2) << 30) {
+    std::fprintf(stderr, "El archivo dañado no se ha rechazado como se esperaba (%d cajas, %d peñas)\n", cajas,
+                 estado().numpenas - 1);
+    std::exit(1);
+  }
+  descargaPrincipal();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  plataforma::archivos().cierraTodos();
+  reiniciaEstado();
+  QFile::remove(carpeta + "/apuestas.dat");
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,8 +145,9 @@ int main(int argc, char** argv) {
   arranque(carpeta.path(), 10, numeros, ultimo);
   const double mitad = arranque(carpeta.path(), numPenas / 2, numeros, ultimo);
   const double entera = arranque(carpeta.path(), numPenas, numeros, ultimo);
-  std::printf("penas %d segundos %.2f segundos_mitad %.2f peak_rss_mb %.0f\n", numPenas, entera, mitad,
-              picoMegas());
+  const double rechazo = danado(carpeta.path(), numeros);
+  std::printf("penas %d segundos %.2f segundos_mitad %.2f peak_rss_mb %.0f apuestas_2gb_segundos %.2f\n", numPenas,
+              entera, mitad, picoMegas(), rechazo);
   std::fflush(stdout);
   plataforma::fijaCarpetaPrograma(QString());
   return 0;

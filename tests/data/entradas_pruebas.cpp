@@ -176,14 +176,12 @@ TEST(Entradas, AFileOfMoreRecordsThanTheProgramCountsIsNeitherReadNorChanged) {
     };
     const auto antes = huella();
     Respondedor r;
-    const auto inicio = std::chrono::steady_clock::now();
     principal().Form_Load();
     principal().Form_Activate();
     if (aviso.isEmpty()) {
       EXPECT_EQ(textos(r), QStringList());
       EXPECT_EQ(plataforma::archivos().registros(numero), bytes / longitud);
     } else {
-      EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
       EXPECT_EQ(textos(r), QStringList{QString::fromUtf8("No se puede leer %1 el programa puede manejar (32.766 como "
                                                          "máximo).\r\nEl programa sigue sin esos datos y no cambiará "
                                                          "ningún archivo hasta que se corrija y se vuelva a abrir.")
