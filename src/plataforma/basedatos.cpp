@@ -312,16 +312,22 @@ int legible(sqlite3* bd) {
 
 }  // namespace
 
+namespace {
+
+// A write, or the sync after it, that the disk refused.
+bool escrituraFallida(int codigo) {
+  return codigo == SQLITE_IOERR_WRITE || codigo == SQLITE_IOERR_FSYNC || codigo == SQLITE_IOERR_DIR_FSYNC ||
+         codigo == SQLITE_IOERR_TRUNCATE;
+}
+
+}  // namespace
+
 QString motivoBD(int codigo) {
+  if (escrituraFallida(codigo)) return QStringLiteral("error al escribir en el disco");
   switch (codigo) {
     case SQLITE_IOERR_READ:
     case SQLITE_IOERR_SHORT_READ:
       return QStringLiteral("error al leer del disco");
-    case SQLITE_IOERR_WRITE:
-    case SQLITE_IOERR_FSYNC:
-    case SQLITE_IOERR_DIR_FSYNC:
-    case SQLITE_IOERR_TRUNCATE:
-      return QStringLiteral("error al escribir en el disco");
     case SQLITE_IOERR_NOMEM:
       return QStringLiteral("no queda memoria libre");
     case SQLITE_CANTOPEN_ISDIR:
@@ -370,17 +376,7 @@ QString motivoBD(int codigo) {
   }
 }
 
-int numeroBD(int codigo) {
-  switch (codigo) {
-    case SQLITE_IOERR_WRITE:
-    case SQLITE_IOERR_FSYNC:
-    case SQLITE_IOERR_DIR_FSYNC:
-    case SQLITE_IOERR_TRUNCATE:
-      return ERR_ES_DISPOSITIVO;
-    default:
-      return ERR_BD_PROVEEDOR;
-  }
-}
+int numeroBD(int codigo) { return escrituraFallida(codigo) ? ERR_ES_DISPOSITIVO : ERR_BD_PROVEEDOR; }
 
 EsperaUnica::EsperaUnica() { ++esperas; }
 

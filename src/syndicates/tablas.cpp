@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdint>
 
-int leeNumero(const QString& texto) {
+int leeNumero(const QString& texto, bool* cifras) {
   qsizetype i = 0;
   while (i < texto.size() && (texto[i] == u' ' || texto[i] == u'\t')) ++i;
   bool negativo = false;
@@ -20,6 +20,7 @@ int leeNumero(const QString& texto) {
   // Saturated rather than wrapped, so that an absurd figure in a damaged file still reads as too
   // large instead of turning into a small or negative one that looks plausible.
   long long valor = 0;
+  if (cifras) *cifras = i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9';
   for (; i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9'; ++i)
     valor = std::min<long long>(valor * 10 + (texto[i].unicode() - u'0'), INT_MAX);
   return static_cast<int>(negativo ? -valor : valor);
@@ -29,12 +30,10 @@ void leeLineaApuesta(TablaReducida& tabla, const QString& linea) {
   std::array<int, 6> apuesta{};
   for (int k = 0; k < 6; ++k) {
     const QString campo = linea.mid(2 * k, 2);
-    apuesta[k] = leeNumero(campo);
-    // A number is read from its first digit on, after blanks and a sign; a field without one is
-    // no position at all, which is not the same fault as a position too large.
-    const QString cifras = campo.trimmed();
-    const qsizetype i = cifras.startsWith(u'-') || cifras.startsWith(u'+') ? 1 : 0;
-    const bool numero = i < cifras.size() && cifras[i] >= u'0' && cifras[i] <= u'9';
+    // A field without a figure is no position at all, which is not the same fault as a position
+    // too large.
+    bool numero = false;
+    apuesta[k] = leeNumero(campo, &numero);
     if (!numero && tabla.apuestaSinNumero == 0) {
       tabla.apuestaSinNumero = static_cast<int>(tabla.indices.size()) + 1;
       tabla.campoSinNumero = campo;

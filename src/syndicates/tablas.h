@@ -25,7 +25,8 @@ void leeLineaApuesta(TablaReducida& tabla, const QString& linea);
 
 // The integer a text starts with, the way the file has always been read: leading blanks skipped,
 // an optional sign, then digits up to the first other character. No digits at all reads as 0.
-int leeNumero(const QString& texto);
+// `cifras`, when given, says whether any digit was there.
+int leeNumero(const QString& texto, bool* cifras = nullptr);
 
 // Every system of a whole file, lines ended by CR LF or LF. A system cut short by the end of the
 // file keeps the bet lines that are there.

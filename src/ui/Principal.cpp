@@ -339,7 +339,6 @@ void Principal::creaNoticias(QWidget* pestana) {
   Text6->hide();
 }
 
-
 void Principal::creaGestor(QWidget* pestana) {
   ListView1 = new plataforma::ListView(pestana);
   const int nombres = anchoNombres(ListView1);
