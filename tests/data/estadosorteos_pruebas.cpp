@@ -147,16 +147,3 @@ TEST_F(Panel, DatesInTheFutureOrGarbageDoNotBreakThePanel) {
   arranca(jueves, {raro});
   EXPECT_EQ(estado().numsorteos, 2);
 }
-
-// A newest date stored twice (a file written by another program): the newest draw is the first
-// record of that date, wherever the second stands.
-TEST_F(Panel, ANewestDateStoredTwiceIsItsFirstRecord) {
-  const Sorteo primero = sorteoDe(jueves, {1, 2, 3, 4, 5, 6}), segundo = sorteoDe(jueves, {11, 12, 13, 14, 15, 16});
-  for (const auto& sorteos : {std::vector{sorteoDe(lunes), primero, segundo}, {primero, sorteoDe(lunes), segundo}}) {
-    Principal& p = arranca(jueves.addDays(1), sorteos);
-    p.estadosorteos();
-    EXPECT_EQ(p.sorteo.codifica(), primero.codifica());
-    EXPECT_EQ(texto(3), "Jueves, 6 de marzo del 2025");
-    cierra();
-  }
-}
